@@ -1,8 +1,10 @@
 #include "MP_colorspaces.h"
 
 #include "MP_launch.h"
+#include "MP_state.h"
 #include "kernelthreads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -108,6 +110,15 @@ struct ConversionBlock : mp::LaunchBlock {
     float m[9]; // m2 · m1
 };
 
+void fillConversion(ConversionBlock& block, uint16_t* pixels, int width, int height, const float* decode,
+                    const uint16_t* encode) {
+    block.width = width;
+    block.height = height;
+    block.target = pixels;
+    block.decode = decode;
+    block.encode = encode;
+}
+
 // Without a branch: light at or below the lowest octave (its bits, as a signed number, below the lowest's;
 // negative light too) takes entry 0, light of 1 or more the last one, white.
 inline uint16_t encodeLight(const uint16_t* table, float l) {
@@ -130,7 +141,102 @@ void MP_Task_convertColorSpace(TaskFuncParams tp) {
     }
 }
 
+// sRGB's curve continued beyond 0..1 (odd about 0), for the numbers of colours outside sRGB; within 0..1
+// through the tables (to a 65535th of a number).
+inline float srgbNumber(const uint16_t* table, float l) {
+    if (l >= 0.0f && l <= 1.0f)
+        return float(encodeLight(table, l)) * (1.0f / 65535.0f);
+    return l < 0.0f ? -float(encoded(double(-l), MP_SRGB_CURVE)) : float(encoded(double(l), MP_SRGB_CURVE));
+}
+
+inline float srgbLight(const float* table, float v) {
+    if (v >= 0.0f && v <= 1.0f)
+        return table[int(v * 65535.0f + 0.5f)];
+    return v < 0.0f ? -float(decoded(double(-v), MP_SRGB_CURVE)) : float(decoded(double(v), MP_SRGB_CURVE));
+}
+
+// decode and encode: the space's numbers to linear light and back
+struct StretchBlock : ConversionBlock {
+    const float* srgbDecode = nullptr; // sRGB's numbers to linear light and back
+    const uint16_t* srgbEncode = nullptr;
+    float m1[9], m2[9];
+    float lumr, lumg, lumb;
+    float lo = 0.0f, k = 1.0f; // the stretch
+    float* rowLow = nullptr;   // the luminance range of each row's sRGB numbers
+    float* rowHigh = nullptr;
+};
+
+inline void srgbNumbers(const StretchBlock& b, const uint16_t* p, float* s) {
+    const float r = b.decode[p[0]], g = b.decode[p[1]], bl = b.decode[p[2]];
+    for (int c = 0; c < 3; ++c)
+        s[c] = srgbNumber(b.srgbEncode, b.m1[3 * c] * r + b.m1[3 * c + 1] * g + b.m1[3 * c + 2] * bl);
+}
+
+void MP_Task_srgbLuminanceRange(TaskFuncParams tp) {
+    const auto& b = *static_cast<const StretchBlock*>(tp.params_v);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* p = b.target + size_t(y) * size_t(b.width) * 3;
+        float lo = 1.0f, hi = 0.0f;
+        for (int x = 0; x < b.width; ++x, p += 3) {
+            float s[3];
+            srgbNumbers(b, p, s);
+            const float l = b.lumr * std::clamp(s[0], 0.0f, 1.0f) + b.lumg * std::clamp(s[1], 0.0f, 1.0f) +
+                            b.lumb * std::clamp(s[2], 0.0f, 1.0f);
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+        b.rowLow[y] = lo;
+        b.rowHigh[y] = hi;
+    }
+}
+
+void MP_Task_srgbStretch(TaskFuncParams tp) {
+    const auto& b = *static_cast<const StretchBlock*>(tp.params_v);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        uint16_t* p = b.target + size_t(y) * size_t(b.width) * 3;
+        for (int x = 0; x < b.width; ++x, p += 3) {
+            float s[3];
+            srgbNumbers(b, p, s);
+            for (float& v : s) {
+                // a number of sRGB's range is clamped as the kernel clamps it; one beyond it (a colour
+                // sRGB cannot show) is stretched alike and left beyond
+                const float d = (v - b.lo) * b.k;
+                v = srgbLight(b.srgbDecode, v >= 0.0f && v <= 1.0f ? std::clamp(d, 0.0f, 1.0f) : d);
+            }
+            for (int c = 0; c < 3; ++c)
+                p[c] = encodeLight(b.encode,
+                                   b.m2[3 * c] * s[0] + b.m2[3 * c + 1] * s[1] + b.m2[3 * c + 2] * s[2]);
+        }
+    }
+}
+
 } // namespace
+
+void MP_UI_bwpointAsSRGB(unsigned short* pixels, int width, int height, float gamma, const float m1[9],
+                         const float m2[9]) {
+    if (!pixels || !m1 || !m2 || width < 1 || height < 1)
+        return;
+    const auto decode = kept<float>(gamma, decodeTable);
+    const auto encode = kept<uint16_t>(gamma, encodeTable);
+    const std::vector<float> srgbDecode = decodeTable(MP_SRGB_CURVE);
+    const std::vector<uint16_t> srgbEncode = encodeTable(MP_SRGB_CURVE);
+    std::vector<float> low(size_t(height), 1.0f), high(size_t(height), 0.0f);
+    StretchBlock block;
+    fillConversion(block, pixels, width, height, decode->data(), encode->data());
+    block.srgbDecode = srgbDecode.data();
+    block.srgbEncode = srgbEncode.data();
+    std::copy(m1, m1 + 9, block.m1);
+    std::copy(m2, m2 + 9, block.m2);
+    MP_UI_GetLuminanzConvRGB(&block.lumr, &block.lumg, &block.lumb);
+    block.rowLow = low.data();
+    block.rowHigh = high.data();
+    mp::runSingleSweep(MP_Task_srgbLuminanceRange, block);
+    const float lo = *std::min_element(low.begin(), low.end());
+    const float range = *std::max_element(high.begin(), high.end()) - lo;
+    block.lo = lo;
+    block.k = range > 0.0f ? 1.0f / range : 1.0f;
+    mp::runSingleSweep(MP_Task_srgbStretch, block);
+}
 
 void MP_UI_convertColorSpace(unsigned short* pixels, int width, int height, float sourceGamma,
                              const float m1[9], const float m2[9], float targetGamma) {
@@ -139,11 +245,7 @@ void MP_UI_convertColorSpace(unsigned short* pixels, int width, int height, floa
     const auto decode = kept<float>(sourceGamma, decodeTable);
     const auto encode = kept<uint16_t>(targetGamma, encodeTable);
     ConversionBlock block;
-    block.width = width;
-    block.height = height;
-    block.target = pixels;
-    block.decode = decode->data();
-    block.encode = encode->data();
+    fillConversion(block, pixels, width, height, decode->data(), encode->data());
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             double e = 0.0;

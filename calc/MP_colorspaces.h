@@ -30,3 +30,13 @@ extern const float ColorSpacesGamma[MP_COLORSPACE_COUNT];
 /// size.
 void MP_UI_convertColorSpace(unsigned short* pixels, int width, int height, float sourceGamma,
                              const float m1[9], const float m2[9], float targetGamma);
+
+/// The merge's black and white point stretch (MP_calcPixelbwpoint with the luminance range of the
+/// picture) as it acts on sRGB's numbers, for width x height 16-bit pixels of another space under `gamma`:
+/// each colour is taken to sRGB's numbers (m1: the space's linear light to sRGB's; a colour outside sRGB
+/// has numbers below 0 or above 1), the luminance range of those numbers within 0..1 is stretched to 0..1
+/// as the kernel stretches it, channel by channel, and the colour is taken back (m2: the inverse of m1).
+/// A colour inside sRGB so shows as the stretch shows it in sRGB; on the space's own numbers the stretch
+/// darkened and saturated the shade of a wide space. In bands of rows on the task pool.
+void MP_UI_bwpointAsSRGB(unsigned short* pixels, int width, int height, float gamma, const float m1[9],
+                         const float m2[9]);

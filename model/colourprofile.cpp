@@ -424,6 +424,27 @@ int PreparedSpace(bool converted, int index) {
     return converted && (index == SPACE_ADOBE_RGB || index == SPACE_PROPHOTO_RGB) ? index : SPACE_SOURCE;
 }
 
+void ConvertFromSRGB(unsigned short* pixels, int width, int height, int space, float sourceCurve) {
+    if (space != SPACE_ADOBE_RGB && space != SPACE_PROPHOTO_RGB)
+        return;
+    // ProPhoto RGB is a D50 space: the sRGB colours are taken to D50 first, or its matrix turns the D65
+    // white of sRGB (and every grey) blue and clips the highlights' blue channel.
+    MP_UI_convertColorSpace(pixels, width, height, sourceCurve,
+                            space == SPACE_PROPHOTO_RGB ? ColorSpaceSRGBtoXYZD50 : ColorSpacesRGBXYZ[0],
+                            ColorSpacesXYZRGB[space], ColorSpacesGamma[space]);
+}
+
+void ScreenColourInto(int space, float rgb[3]) {
+    if (space != SPACE_ADOBE_RGB && space != SPACE_PROPHOTO_RGB)
+        return;
+    unsigned short pixel[3];
+    for (int k = 0; k < 3; ++k)
+        pixel[k] = static_cast<unsigned short>(std::lround(std::clamp(rgb[k], 0.0f, 1.0f) * 65535.0f));
+    ConvertFromSRGB(pixel, 1, 1, space, MP_SRGB_CURVE);
+    for (int k = 0; k < 3; ++k)
+        rgb[k] = float(pixel[k]) / 65535.0f;
+}
+
 QByteArray Profile(int space, bool linear) {
     // built on first use, once for every thread (the batch writes on its own)
     static const QByteArray profiles[3][2] = {
@@ -649,6 +670,19 @@ bool LinearToSRGB(int space, double m[9]) {
     if (out)
         cmsCloseProfile(out);
     return found;
+}
+
+bool StretchAsSRGB(unsigned short* pixels, int width, int height, int space) {
+    double to[9], back[9];
+    if (!LinearToSRGB(space, to) || !invert(to, back))
+        return false;
+    float m1[9], m2[9];
+    for (int k = 0; k < 9; ++k) {
+        m1[k] = float(to[k]);
+        m2[k] = float(back[k]);
+    }
+    MP_UI_bwpointAsSRGB(pixels, width, height, ColorSpacesGamma[space], m1, m2);
+    return true;
 }
 
 const MP_DisplayConversion* DisplayConversion(int space) {

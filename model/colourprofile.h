@@ -31,6 +31,15 @@ enum ESpace {
 /// its own (Adobe RGB, ProPhoto RGB), else that of the source file.
 int PreparedSpace(bool converted, int index);
 
+/// Converts width x height 16-bit RGB pixels in place from numbers of sRGB's primaries under `sourceCurve`
+/// (MP_SRGB_CURVE for sRGB's own numbers, else a gamma) into the numbers of a converted space, Adobe RGB or
+/// ProPhoto RGB, in linear light; nothing for the other spaces.
+void ConvertFromSRGB(unsigned short* pixels, int width, int height, int space, float sourceCurve);
+
+/// A colour the user chose on the screen (sRGB, channels 0..1) as the numbers of a space's pixels that
+/// show it there; kept as it is for the source's space and unknown ones.
+void ScreenColourInto(int space, float rgb[3]);
+
 /// The ICC profile (version 2.1, display class) of a space, built once: sRGB for the source's space and
 /// SPACE_SRGB, Adobe RGB (1998) and ProPhoto RGB by their primaries and white. The converted spaces carry
 /// the curve the preparation encodes their numbers with (ColorSpacesGamma: gamma 2.2 in both profiles);
@@ -54,6 +63,11 @@ bool Chromaticities(int space, float xy[8]);
 /// colour-managed viewer goes between their profiles (relative colorimetric, through D50); false for the
 /// source's space and unknown ones.
 bool LinearToSRGB(int space, double m[9]);
+
+/// The merge's black and white point stretch of width x height 16-bit pixels of a converted space as it
+/// acts on sRGB's numbers (MP_UI_bwpointAsSRGB), so that the merge shows the colours it shows in sRGB;
+/// false, with the pixels untouched, for the other spaces, which the stretch takes as they are.
+bool StretchAsSRGB(unsigned short* pixels, int width, int height, int space);
 
 /// The embedded profile of a source's bitmap when it is an RGB profile other than sRGB's that Little CMS
 /// can convert from, else empty (the pixels are taken for sRGB numbers as always); `space` (may be null)

@@ -210,12 +210,7 @@ bool CExposure::PrepareRAW(float sourceGamma) {
     // pixels their file's own profile put in a space are in the working space already (or none is chosen)
     if (m_iProfileSpace == colourprofile::SPACE_UNKNOWN && into != colourprofile::SPACE_SOURCE) {
         MP_UI_SetTime();
-        // ProPhoto RGB is a D50 space: the sRGB colours are taken to D50 first, or its matrix turns the
-        // D65 white of sRGB (and every grey) blue and clips the highlights' blue channel.
-        MP_UI_convertColorSpace(m_pBuffer, m_iWidth, m_iHeight, sourceGamma,
-                                into == colourprofile::SPACE_PROPHOTO_RGB ? ColorSpaceSRGBtoXYZD50
-                                                                          : ColorSpacesRGBXYZ[0],
-                                ColorSpacesXYZRGB[into], ColorSpacesGamma[into]);
+        colourprofile::ConvertFromSRGB(m_pBuffer, m_iWidth, m_iHeight, into, sourceGamma);
         std::printf("%11.4f ms MP_UI_convertColorSpace into %d\n", MP_UI_GetTimeDifference(), into);
     }
     // an alignment that follows rebuilds the previews from the aligned pictures

@@ -11,6 +11,7 @@
 #include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "modelservices.h"
 #include "openclmanager.h"
 #include "rawdevoptions.h"
@@ -362,11 +363,18 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     // black and white point
     message(later ? 0.87f : 0.97f, QT_TR_NOOP("Automatischer Schwarz/Weißpunkt"));
     t.restart();
-    MP_UI_GetMinMaxLuminance(sp->result, float(width), float(height), &params->lummin, &params->lummax);
-    if (diagnostics())
-        std::printf("%11.4f ms get black/white point: Min:%f Max:%f\n", msSince(t), double(params->lummin),
-                    double(params->lummax));
-    runKernel("MP_calcPixelbwpoint", width, height, sp->result, sp->result, 6, 6, params, -1, 0.0f, 1.0f);
+    // In a wide space the stretch acts on the numbers sRGB gives the colours: on the space's own numbers
+    // it darkened and saturated the shade, and a bracket merged into another colour than in sRGB.
+    if (colourprofile::StretchAsSRGB(sp->result, width, height, GetColourSpace())) {
+        if (diagnostics())
+            std::printf("%11.4f ms black/white point in sRGB's numbers\n", msSince(t));
+    } else {
+        MP_UI_GetMinMaxLuminance(sp->result, float(width), float(height), &params->lummin, &params->lummax);
+        if (diagnostics())
+            std::printf("%11.4f ms get black/white point: Min:%f Max:%f\n", msSince(t),
+                        double(params->lummin), double(params->lummax));
+        runKernel("MP_calcPixelbwpoint", width, height, sp->result, sp->result, 6, 6, params, -1, 0.0f, 1.0f);
+    }
     if (later && focusStack) {
         // a focus stack is sharpened once more after the merge
         std::memset(params->p, 0, sizeof(params->p));

@@ -16,6 +16,7 @@ unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
 QSize CPostProcessing::_s_Size(-1, -1);
 unsigned short* CPostProcessing::_s_pusPreviewBuffer = nullptr;
 QSize CPostProcessing::_s_PreviewSize(-1, -1);
+int CPostProcessing::_s_iSpace[2] = {colourprofile::SPACE_SOURCE, colourprofile::SPACE_SOURCE};
 
 namespace {
 
@@ -104,9 +105,10 @@ QString CPostProcessing::GetDisplayNameWithCategory() const {
 }
 
 void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box,
-                                 bool preview) {
+                                 bool preview, int space) {
     if (!source || sourceSize.width() < 1 || sourceSize.height() < 1)
         return;
+    _s_iSpace[preview ? 1 : 0] = space;
     const QSize target = fitIntoBox(sourceSize, box);
     unsigned short*& buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
     QSize& size = preview ? _s_PreviewSize : _s_Size;
@@ -138,9 +140,10 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     size = target;
 }
 
-void CPostProcessing::AdoptBuffer(unsigned short* block, const QSize& size) {
+void CPostProcessing::AdoptBuffer(unsigned short* block, const QSize& size, int space) {
     if (!block || size.width() < 1 || size.height() < 1)
         return;
+    _s_iSpace[0] = space;
     std::free(_s_pusBuffer);
     _s_pusBuffer = block;
     _s_Size = size;

@@ -5,6 +5,7 @@
 // writes preset files, and runs its stack as a chain of kernel calls.
 
 #include "MP_params.h"
+#include "colourprofile.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -119,11 +120,16 @@ class CPostProcessing {
     float GetFilmGraining() const { return m_fFilmGraining; }
 
     /// Makes the chosen working buffer hold the source resampled to fit the box (never larger than the
-    /// source); a buffer of the right size is reused.
-    static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box, bool preview);
+    /// source); a buffer of the right size is reused. `space` is the colour space of the source's pixels
+    /// (colourprofile::ESpace), into which a run takes the colours its operators name.
+    static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box, bool preview,
+                           int space = colourprofile::SPACE_SOURCE);
     /// Makes a block of size pixels (3 x 16 bit, from malloc) the working buffer as it is, in place of a
-    /// copy: the buffer takes the block over and frees the one it held.
-    static void AdoptBuffer(unsigned short* block, const QSize& size);
+    /// copy: the buffer takes the block over and frees the one it held. `space` as for InitBuffer.
+    static void AdoptBuffer(unsigned short* block, const QSize& size,
+                            int space = colourprofile::SPACE_SOURCE);
+    /// The colour space of the chosen working buffer's pixels.
+    static int GetBufferSpace(bool preview) { return _s_iSpace[preview ? 1 : 0]; }
     /// Frees the working buffer (not the preview one's); the next InitBuffer allocates it again.
     static void ReleaseBuffer();
     static unsigned short* GetBuffer() { return _s_pusBuffer; }
@@ -205,7 +211,7 @@ class CPostProcessing {
 
     /// Everything beside the operators and the picture that the kernels of a run read, as bytes: two runs
     /// of equal state and operators on equal pictures give equal pictures.
-    QByteArray ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight) const;
+    QByteArray ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight, int space) const;
     /// The operator's kernel, flags and parameter rows as bytes.
     static QByteArray OperatorKey(const SOperator& op);
     /// Forgets the pictures the working buffer's chain kept but its input and its stack's output.
@@ -258,4 +264,5 @@ class CPostProcessing {
     static QSize _s_Size;
     static unsigned short* _s_pusPreviewBuffer;
     static QSize _s_PreviewSize;
+    static int _s_iSpace[2]; // of the full and the preview buffer
 };

@@ -33,6 +33,7 @@ constexpr const char* kGradation = "MP_calcPixelGradationLagrange";
 constexpr const char* kSubSharpen = "MP_calcPixelSubSharpen";
 constexpr const char* kSubDeNoise = "MP_calcPixelSubDeNoiseAverage";
 constexpr unsigned int kToneMappingCategory = 5;
+constexpr quint32 kColourRow = 3; // the kind of a row of red, green and blue in values 2..4
 
 constexpr float kFlatMask[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
 constexpr float kPrePassMask[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 1};
@@ -76,6 +77,16 @@ void copyRows(const SOperator& op, MP_Params& record) {
     const int rows = std::min(int(op.parameters.size()), MP_MAX_PARAMETER);
     for (int j = 0; j < rows; ++j)
         std::copy(op.parameters[j].pfValues, op.parameters[j].pfValues + MP_MAX_PARAMETERSETS, record.p[j]);
+}
+
+// A colour row names a colour the user saw on the screen (a look's tint, a picked or chosen colour): the
+// kernel works on the numbers of the picture's space, where the same numbers show another colour (the
+// sepia of a look turned red in ProPhoto RGB), so it receives the numbers that show that colour there.
+void screenColoursInto(const SOperator& op, MP_Params& record, int space) {
+    const int rows = std::min(int(op.parameters.size()), MP_MAX_PARAMETER);
+    for (int j = 0; j < rows; ++j)
+        if (op.parameters[j].eType == kColourRow)
+            colourprofile::ScreenColourInto(space, record.p[j] + 2);
 }
 
 void log(const char* line) { std::printf("%s\n", line); }
@@ -127,10 +138,12 @@ QByteArray CPostProcessing::OperatorKey(const SOperator& op) {
     return key;
 }
 
-QByteArray CPostProcessing::ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight) const {
+QByteArray CPostProcessing::ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight,
+                                       int space) const {
     QByteArray key;
     addKey(key, size.width());
     addKey(key, size.height());
+    addKey(key, space); // the numbers the colour rows become
     // the record every call starts from: preview scale, loop step, luminance weights, kernel exponent
     MP_Params record;
     freshRecord(record, size, fullWidth, fullHeight);
@@ -259,6 +272,7 @@ int CPostProcessing::run(const char* kernel, unsigned short* buffer, QSize size,
 void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, bool preview) {
     unsigned short* buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
     const QSize size = preview ? _s_PreviewSize : _s_Size;
+    const int space = GetBufferSpace(preview);
     if (!buffer || size.width() < 1 || size.height() < 1)
         return; // no working buffer yet: nothing to calculate on
     IPostProcessingEnvironment* env = Environment();
@@ -294,7 +308,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         for (const SOperator& op : m_Operators)
             keys.push_back(OperatorKey(op));
         int seed = 0;
-        resume = kept->Begin(ChainState(size, fullWidth, fullHeight), keys, buffer, size, &seed);
+        resume = kept->Begin(ChainState(size, fullWidth, fullHeight, space), keys, buffer, size, &seed);
         if (resume > 0) {
             MP_UI_SetRandomSeed(seed); // as the operators in front left it
             m_bUploadNext = true;      // the kept picture is in the host buffer only
@@ -367,6 +381,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
             pre = 0.5f;
         }
         copyRows(op, record);
+        screenColoursInto(op, record, space);
         if (!preview)
             lumivo::Report(kToneMappingCategory, op.name, lumivo::REPORT_NORMAL, (k + pre) / n);
         const bool mainUpload = prePass ? forcesCPU(kLocalContrast) : IsLastKernelCPU(unsigned(i));

@@ -131,6 +131,16 @@ struct PrePassBlock : mp::LaunchBlock {
     bool panorama;
 };
 
+// How much of a pixel the white balance leaves as it is, from its brightest channel: nothing up to 88 %
+// of the range, smoothly all of it from 98 % on (JPEG's noise keeps a clipped area a few levels below the
+// top).
+inline float highlightKeep(const uint16_t* px) {
+    const uint16_t top = px[0] > px[1] ? (px[0] > px[2] ? px[0] : px[2]) : (px[1] > px[2] ? px[1] : px[2]);
+    float t = (float(top) * kInv65535 - 0.88f) * 10.0f;
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    return t * t * (3.0f - 2.0f * t);
+}
+
 const float kInvCount[10] = {0.0f,     1.0f,     1.0f / 2, 1.0f / 3, 1.0f / 4,
                              1.0f / 5, 1.0f / 6, 1.0f / 7, 1.0f / 8, 1.0f / 9};
 
@@ -200,8 +210,12 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp) {
                     c = 65535.0f * ((1.0f - f) * v + f * (v * (1.0f - o2) + o2 * m));
                 }
             }
+            // A channel at the top of the range was clipped by the camera: its true value, and so the
+            // colour to balance, is unknown. Towards the top the factors fade to one, so that a clipped
+            // white stays white instead of turning magenta and a clipped sky keeps its hue.
+            const float keep = highlightKeep(px);
             for (int k = 0; k < 3; ++k)
-                ch[k] *= b.wb[k];
+                ch[k] *= b.wb[k] + (1.0f - b.wb[k]) * keep;
             const float* a = b.m1;
             const float cx = a[0] * ch[0] + a[1] * ch[1] + a[2] * ch[2];
             const float cy = a[3] * ch[0] + a[4] * ch[1] + a[5] * ch[2];

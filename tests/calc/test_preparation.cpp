@@ -4,6 +4,7 @@
 #include "MP_buffers.h"
 #include "MP_colorspaces.h"
 #include "MP_kernels.h"
+#include "MP_luminance.h"
 #include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "testimages.h"
@@ -267,8 +268,12 @@ Image16 referencePrePass(const Image16& img, const MP_Params& p, bool panorama) 
                     c = 65535.0 * ((1 - lift) * v + lift * (v * (1 - o2) + o2 * m));
                 }
             }
+            // the factors fade to one between 88 % and 98 % of the range in the brightest channel
+            const uint16_t* in = img.px(x, y);
+            const double top = std::max({in[0], in[1], in[2]}) / 65535.0;
+            const double t = std::clamp((top - 0.88) * 10.0, 0.0, 1.0), keep = t * t * (3 - 2 * t);
             for (int k = 0; k < 3; ++k)
-                ch[k] *= n - p.p[2][k];
+                ch[k] *= (n - p.p[2][k]) * (1 - keep) + keep;
             double xyz[3];
             for (int k = 0; k < 3; ++k)
                 xyz[k] = p.p[3][3 * k] * ch[0] + p.p[3][3 * k + 1] * ch[1] + p.p[3][3 * k + 2] * ch[2];
@@ -292,8 +297,8 @@ TEST_F(CalcTest, CombinedPrePassMatchesItsFormula) {
     // low-contrast noise (smoothing acts), a sharp edge (it must not), and tiny images
     const std::vector<Image16> images = {
         testimg::seededNoise(19, 14, 21, 14000, 17000), testimg::verticalEdge(9, 5, 3000, 60000),
-        testimg::seededNoise(1, 1, 2), testimg::seededNoise(1, 7, 3, 20000, 22000),
-        testimg::seededNoise(7, 1, 4, 20000, 22000)};
+        testimg::seededNoise(13, 9, 5, 56000, 65535),   testimg::seededNoise(1, 1, 2),
+        testimg::seededNoise(1, 7, 3, 20000, 22000),    testimg::seededNoise(7, 1, 4, 20000, 22000)};
     for (int panorama : {0, 1}) {
         MP_UI_SetPanoramaMode(panorama);
         for (const Image16& img : images) {
@@ -336,6 +341,65 @@ TEST_F(CalcTest, CombinedPrePassSmoothsFlatAreasOnly) {
     EXPECT_LT(lumSpread(smooth), lumSpread(noise) / 2);
     const Image16 edge = testimg::verticalEdge(8, 4, 0, 65535); // full contrast: all but left as it is
     EXPECT_LE(testimg::maxAbsDiff(testimg::runKernel("MP_calcPixelCombinedPrePass", edge, p), edge), 8);
+}
+
+// A white balance that lowers green turned a camera's clipped white magenta: a channel at the top of the
+// range stays there, a clipped sky keeps its colour, and the tones below the highlights take the factors.
+TEST_F(CalcTest, CombinedPrePassKeepsClippedChannelsClipped) {
+    MP_Params p = testimg::kernelParams();
+    p.p[0][0] = -1.0f;
+    p.p[2][0] = 0.8f; // factors 1.233, 1.033, 0.733
+    p.p[2][1] = 1.0f;
+    p.p[2][2] = 1.3f;
+    setMatrices(p, kIdentity, kIdentity);
+    Image16 img(4, 1);
+    const uint16_t pixels[4][3] = {
+        {65535, 65535, 65535}, {61680, 65278, 65278}, {65535, 60000, 30000}, {30000, 30000, 30000}};
+    for (int x = 0; x < 4; ++x)
+        std::copy(pixels[x], pixels[x] + 3, img.px(x, 0));
+    const Image16 out = testimg::runKernel("MP_calcPixelCombinedPrePass", img, p);
+    for (int x = 0; x < 3; ++x)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(out.px(x, 0)[c], pixels[x][c], 2) << "highlight " << x << ", channel " << c;
+    const double n = (0.8 + 1.0 + 1.3) * 0.33333 + 1.0;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(out.px(3, 0)[c], 30000 * (n - p.p[2][c]), 2) << "mid grey, channel " << c;
+}
+
+// The merge stretches the black and white point of a wide space's pixels as the kernel stretches sRGB's
+// numbers: sRGB pixels taken into Adobe RGB, stretched there and taken back are the kernel's stretch of the
+// sRGB pixels, within rounding; stretched on their Adobe RGB numbers the dark ones came out darker.
+TEST_F(CalcTest, TheStretchAsSRGBIsTheKernelsStretchOfSRGBsNumbers) {
+    const auto product = [](const float* a, const float* b) {
+        Matrix m{};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                for (int j = 0; j < 3; ++j)
+                    m[size_t(3 * r + c)] += a[3 * r + j] * b[3 * j + c];
+        return m;
+    };
+    const Matrix toSRGB = product(ColorSpacesXYZRGB[0], ColorSpacesRGBXYZ[1]);
+    const Matrix fromSRGB = product(ColorSpacesXYZRGB[1], ColorSpacesRGBXYZ[0]);
+    const Image16 srgb = testimg::seededNoise(23, 17, 31, 5000, 52000);
+    Image16 adobe = srgb;
+    MP_UI_convertColorSpace(adobe.data.data(), adobe.width, adobe.height, MP_SRGB_CURVE, ColorSpacesRGBXYZ[0],
+                            ColorSpacesXYZRGB[1], 2.2f);
+    Image16 plain = adobe;
+    MP_UI_bwpointAsSRGB(adobe.data.data(), adobe.width, adobe.height, 2.2f, toSRGB.data(), fromSRGB.data());
+    MP_Params p = testimg::kernelParams();
+    MP_UI_GetMinMaxLuminance(srgb.data.data(), float(srgb.width), float(srgb.height), &p.lummin, &p.lummax);
+    const Image16 want = testimg::runKernel("MP_calcPixelbwpoint", srgb, p);
+    for (Image16* img : {&adobe, &plain}) {
+        if (img == &plain) { // the kernel on the Adobe RGB numbers, with their own luminance range
+            MP_UI_GetMinMaxLuminance(img->data.data(), float(img->width), float(img->height), &p.lummin,
+                                     &p.lummax);
+            *img = testimg::runKernel("MP_calcPixelbwpoint", *img, p);
+        }
+        MP_UI_convertColorSpace(img->data.data(), img->width, img->height, 2.2f, ColorSpacesRGBXYZ[1],
+                                ColorSpacesXYZRGB[0], MP_SRGB_CURVE);
+    }
+    EXPECT_LE(testimg::maxAbsDiff(adobe, want), 128) << "half an 8-bit level";
+    EXPECT_GT(testimg::maxAbsDiff(plain, want), 5 * 257) << "the Adobe RGB numbers stretch otherwise";
 }
 
 // ---------------------------------------------------------------------------------------------------------

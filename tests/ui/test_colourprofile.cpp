@@ -26,6 +26,7 @@
 #include "viewercolour.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -35,7 +36,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <map>
 
 namespace {
@@ -697,6 +701,228 @@ TEST_P(ColourProfileTest, TheToolsShowAPictureOfAWideSpaceAsThePreviewDoes) {
     projectfile::ClearRecoveryPoints();
 }
 
+// --- real camera brackets ---------------------------------------------------------------------------------
+
+/// The exposures of a real camera bracket beside the project (untagged sRGB JPEGs, darkest first); empty,
+/// with the reason in `why`, where the folder is absent.
+QStringList realBracket(const QString& name, QString* why) {
+    const QDir folder(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/real-brackets/") + name);
+    QStringList paths;
+    for (const QString& file : folder.entryList({"*.jpg", "*.JPG"}, QDir::Files, QDir::Name))
+        paths << folder.filePath(file);
+    if (paths.size() != 3) {
+        *why = "the real bracket " + folder.absolutePath() + " is absent";
+        return {};
+    }
+    return paths;
+}
+
+/// The CIEDE2000 differences between two pictures of one size as an sRGB screen shows them, at the
+/// pixels whose colour in `reference` (the first) `where` takes; empty for pictures of different sizes.
+std::vector<double> shownDifferences(const QImage& reference, const QImage& other,
+                                     const std::function<bool(QRgb)>& where) {
+    if (reference.size() != other.size())
+        return {};
+    std::vector<float> rgb[2];
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb p[2] = {reference.pixel(x, y), other.pixel(x, y)};
+            if (!where(p[0]))
+                continue;
+            for (int i = 0; i < 2; ++i)
+                rgb[i].insert(rgb[i].end(), {qRed(p[i]) / 255.f, qGreen(p[i]) / 255.f, qBlue(p[i]) / 255.f});
+        }
+    const QByteArray screen = testimg::viewer::save(cmsCreate_sRGBProfile());
+    const std::vector<cmsCIELab> la = testimg::labOf(screen, rgb[0]), lb = testimg::labOf(screen, rgb[1]);
+    std::vector<double> d;
+    for (size_t k = 0; k < la.size() && k < lb.size(); ++k)
+        d.push_back(cmsCIE2000DeltaE(&la[k], &lb[k], 1, 1, 1));
+    return d;
+}
+
+/// The value below which the fraction q of the differences lie; -1 for none.
+double percentile(std::vector<double> d, double q) {
+    if (d.empty())
+        return -1.0;
+    const size_t k = std::min(d.size() - 1, size_t(q * double(d.size())));
+    std::nth_element(d.begin(), d.begin() + std::ptrdiff_t(k), d.end());
+    return d[k];
+}
+
+bool anyChannelAtLeast(QRgb c, int level) {
+    return qRed(c) >= level || qGreen(c) >= level || qBlue(c) >= level;
+}
+
+// The automatic white balance, on by default, turned the clipped highlights of a camera's bright frame
+// magenta (white as (255, 240, 255), CIEDE2000 10) in every working space. The bright frame of the old
+// house clips its white wall in one, two or three channels: with the white balance its picture in the
+// exposure panel shows those highlights as the picture without it does, white as white and the warm wall
+// in its hue, while the tones below the highlights still take the balance.
+TEST_P(ColourProfileTest, TheWhiteBalanceKeepsClippedHighlightsInEveryWorkingSpace) {
+    QString why;
+    const QStringList bracket = realBracket("OldHouse", &why);
+    if (bracket.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        QImage bright[2]; // without and with the white balance
+        for (int balanced = 0; balanced < 2; ++balanced) {
+            open();
+            chooseInRAWDevelopment(space); // "Colorspace sRGB" for the source's space
+            auto* raw = m_pWindow->findChild<HDRRAWDevelopmentWindow*>("rawdevelopment_window");
+            if (raw->m_pWhiteBalanceGroup->isChecked() != (balanced == 1))
+                uitest::clickCheck(raw->m_pWhiteBalanceGroup);
+            ASSERT_EQ(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_WHITEBALANCE), balanced == 1);
+            ASSERT_LT(m_raw->whiteBalance(), 0.0f) << "automatic";
+            m_pWindow->loadExposureLatitude(bracket);
+            ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+            m_pWindow->editExposureLatitudeAct->trigger();
+            ASSERT_TRUE(m_pWindow->IsCreationStage());
+            // the brightest exposure's picture
+            double brightest = -1.0;
+            for (int row = 0; row < int(m_pWindow->m_pExposureSeriesDock->ShownRowCount()); ++row) {
+                const QImage picture =
+                    m_pWindow->m_pExposureSeriesDock->Row(row)->PictureLabel()->pixmap().toImage();
+                ASSERT_FALSE(picture.isNull());
+                const double grey =
+                    qGray(picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0));
+                if (grey > brightest) {
+                    brightest = grey;
+                    bright[balanced] = picture;
+                }
+            }
+            apptest::saveScreenshot(m_pWindow.get(), QString("whitebalance_%1_%2_%3")
+                                                         .arg(spaceName(space))
+                                                         .arg(balanced ? "on" : "off")
+                                                         .arg(formName()));
+        }
+        const std::vector<double> clipped =
+            shownDifferences(bright[0], bright[1], [](QRgb c) { return anyChannelAtLeast(c, 250); });
+        const std::vector<double> white = shownDifferences(bright[0], bright[1], [](QRgb c) {
+            return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250;
+        });
+        const std::vector<double> below =
+            shownDifferences(bright[0], bright[1], [](QRgb c) { return !anyChannelAtLeast(c, 200); });
+        std::printf(
+            "%-9s clipped: %zu px, median %.2f, 99th %.2f; white: %zu px, median %.2f; below: median %.2f\n",
+            qPrintable(spaceName(space)), clipped.size(), percentile(clipped, 0.5), percentile(clipped, 0.99),
+            white.size(), percentile(white, 0.5), percentile(below, 0.5));
+        ASSERT_GT(clipped.size(), size_t(bright[0].width() * bright[0].height() / 10));
+        ASSERT_FALSE(white.empty());
+        EXPECT_LE(percentile(white, 0.99), 1.0) << "white stays white";
+        EXPECT_LE(percentile(clipped, 0.5), 1.0) << "clipped highlights keep their colour";
+        EXPECT_LE(percentile(clipped, 0.99), 3.0) << "clipped highlights keep their colour";
+        EXPECT_GE(percentile(below, 0.5), 2.0) << "the tones below the highlights are balanced";
+    }
+}
+
+// A look's tint is a colour the user saw on the screen. "Sepia" gave its hue (229, 204, 153) to the
+// kernel as the numbers of the working space, where they show another colour: the sky of a real bracket
+// turned (191, 174, 141) in sRGB, (201, 178, 142) in Adobe RGB and (220, 176, 138) in ProPhoto RGB, over
+// the whole picture a median CIEDE2000 of 7 between ProPhoto RGB and sRGB. Chosen in the presets dock
+// with the space set in the RAW development window, the look shows the same colours in every space.
+TEST_P(ColourProfileTest, ALooksTintShowsTheSameColoursInEveryWorkingSpace) {
+    QString why;
+    const QStringList bracket = realBracket("SeaRock", &why);
+    if (bracket.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    QImage looks[3];
+    const int spaces[3] = {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB,
+                           colourprofile::SPACE_PROPHOTO_RGB};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(spaceName(spaces[i]).toStdString());
+        open();
+        chooseInRAWDevelopment(spaces[i]); // "Colorspace sRGB" for the source's space
+        m_pWindow->loadExposureLatitude(bracket);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        ASSERT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), spaces[i]);
+        HDRPresetGroupBox* sepia = presetTile("pp_v0_09_monochrome_sepia.ini");
+        ASSERT_NE(sepia, nullptr);
+        QTest::mouseClick(sepia->m_pLabel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        looks[i] = shown();
+        ASSERT_FALSE(looks[i].isNull());
+        apptest::saveScreenshot(m_pWindow.get(), "sepia_" + spaceName(spaces[i]) + "_" + formName());
+    }
+    for (int i = 1; i < 3; ++i) {
+        const std::vector<double> d = shownDifferences(looks[0], looks[i], [](QRgb) { return true; });
+        ASSERT_FALSE(d.empty());
+        const double above5 =
+            double(std::count_if(d.begin(), d.end(), [](double e) { return e > 5.0; })) / double(d.size());
+        std::printf("Sepia, %-8s against sRGB: CIEDE2000 median %.2f, 99th %.2f, above 5: %.1f %%\n",
+                    qPrintable(spaceName(spaces[i])), percentile(d, 0.5), percentile(d, 0.99), 100 * above5);
+        EXPECT_LE(percentile(d, 0.5), 1.5) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(d, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(above5, 0.01) << qPrintable(spaceName(spaces[i]));
+    }
+}
+
+/// The CIE L*a*b* of each pixel of a merged picture of a space (w x h 16-bit pixels), as a colour-managed
+/// viewer takes them with the space's profile, and whether an sRGB screen can show the colour.
+struct SMergedColours {
+    std::vector<cmsCIELab> lab;
+    std::vector<char> insideSRGB;
+
+    SMergedColours(const std::vector<unsigned short>& pixels, int space) {
+        const QByteArray profile = colourprofile::Profile(space);
+        std::vector<float> rgb(pixels.size());
+        for (size_t k = 0; k < pixels.size(); ++k)
+            rgb[k] = pixels[k] / 65535.f;
+        lab = testimg::labOf(profile, rgb);
+        const std::vector<cmsCIELab> shown = testimg::labOf(profile, rgb, true);
+        for (size_t k = 0; k < lab.size() && k < shown.size(); ++k)
+            insideSRGB.push_back(cmsDeltaE(&lab[k], &shown[k]) < 0.5);
+    }
+};
+
+// The merge of a real bracket in a wide working space shows the colours of its merge in sRGB: wherever the
+// wide space's merged colours lie inside sRGB, within a median CIEDE2000 of 1.5 and a 99th percentile of 4,
+// over the whole picture and in the forest and the shade below L* 60.
+TEST_P(ColourProfileTest, TheMergeOfARealBracketShowsItsColoursInEveryWorkingSpace) {
+    QString why;
+    const QStringList bracket = realBracket("Rovinia", &why);
+    if (bracket.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    std::vector<SMergedColours> merges;
+    const int spaces[3] = {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB,
+                           colourprofile::SPACE_PROPHOTO_RGB};
+    for (int space : spaces) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        open();
+        chooseInRAWDevelopment(space); // "Colorspace sRGB" for the source's space
+        m_pWindow->loadExposureLatitude(bracket);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        m_pWindow->editExposureLatitudeAct->trigger();
+        ASSERT_TRUE(m_pWindow->IsCreationStage());
+        const std::vector<unsigned short> pixels = merged();
+        ASSERT_FALSE(pixels.empty());
+        merges.emplace_back(pixels, space);
+        apptest::saveScreenshot(m_pWindow.get(), "merge_" + spaceName(space) + "_" + formName());
+    }
+    for (size_t i = 1; i < merges.size(); ++i) {
+        ASSERT_EQ(merges[i].lab.size(), merges[0].lab.size());
+        std::vector<double> all, dark;
+        for (size_t k = 0; k < merges[0].lab.size(); ++k) {
+            if (!merges[i].insideSRGB[k])
+                continue;
+            const double d = cmsCIE2000DeltaE(&merges[0].lab[k], &merges[i].lab[k], 1, 1, 1);
+            all.push_back(d);
+            if (merges[0].lab[k].L < 60)
+                dark.push_back(d);
+        }
+        std::printf("merge, %-8s against sRGB: %zu px inside sRGB, median %.2f, 99th %.2f; below L* 60: "
+                    "%zu px, median %.2f, 99th %.2f\n",
+                    qPrintable(spaceName(spaces[i])), all.size(), percentile(all, 0.5), percentile(all, 0.99),
+                    dark.size(), percentile(dark, 0.5), percentile(dark, 0.99));
+        ASSERT_GT(dark.size(), all.size() / 10);
+        EXPECT_LE(percentile(all, 0.5), 1.5) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(all, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(dark, 0.5), 1.5) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(dark, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
+    }
+}
+
 // --- sources in a profile of their own -------------------------------------------------------------------
 
 /// A profile of none of the three spaces: wide primaries on a D65 white under a gamma of 1.8.
@@ -797,8 +1023,8 @@ std::vector<cmsCIELab> viewedPatches(const QString& path, QString* description,
 // A bracket of a camera's JPEG files that carry a profile of none of the three spaces comes into the
 // working space by that profile when it loads. Its merged image, saved as Radiance, PFM, OpenEXR and 16-bit
 // TIFF, says the colours of the same bracket converted into the working space beforehand (by Little CMS)
-// and merged as it is, and names its space as the files of sources without a profile prepared in that
-// space do: sRGB as the files' default, Adobe RGB and ProPhoto RGB by their primaries, chromaticities
+// and merged in that space as it is, and names its space as the files of sources without a profile prepared
+// in that space do: sRGB as the files' default, Adobe RGB and ProPhoto RGB by their primaries, chromaticities
 // and ICC profile, and in linear sRGB in PFM. So does a bracket in Adobe RGB (as another program writes
 // it) or in ProPhoto RGB (as this program writes it): it stays in its space with the colour-space group off
 // or that space chosen, and is converted by its profile into another chosen space, sRGB included.
@@ -866,15 +1092,15 @@ TEST_P(ColourProfileTest, ASourceInAProfileOfItsOwnIsSavedInTheWorkingSpace) {
                                                                    : "in_" + spaceName(c.space));
         SCOPED_TRACE(label.toStdString());
         const auto& [tagged, read] = brackets[c.source];
-        // the bracket converted into the space it comes into beforehand, merged as the numbers it holds
+        // the bracket converted into the space it comes into beforehand and tagged with its profile, merged
+        // in that space as the numbers it holds
         const QByteArray space = colourprofile::Profile(c.loaded);
         QStringList converted;
         QDir().mkpath(m_dir.filePath("converted_" + label));
         for (const testimg::Image16& exposure : read) {
             converted << m_dir.filePath(
                 QString("converted_%1/IMG_%2.png").arg(label).arg(converted.size() + 1));
-            ASSERT_EQ(writeImage(converted.last(), convertedImage(exposure, c.profile, space), FIF_PNG,
-                                 QByteArray())
+            ASSERT_EQ(writeImage(converted.last(), convertedImage(exposure, c.profile, space), FIF_PNG, space)
                           .width,
                       exposure.width);
         }
@@ -884,8 +1110,7 @@ TEST_P(ColourProfileTest, ASourceInAProfileOfItsOwnIsSavedInTheWorkingSpace) {
         for (const char* ending : endings) {
             const QString path = m_dir.filePath(QString("converted_%1%2").arg(label, ending));
             m_pWindow->saveResultImage(path);
-            const bool linear = QByteArray(ending) != ".tiff";
-            reference[ending] = viewedPatches(path, nullptr, colourprofile::Profile(c.loaded, linear));
+            reference[ending] = viewedPatches(path, nullptr); // in the space its file names
             ASSERT_EQ(reference[ending].size(), 4u);
         }
 

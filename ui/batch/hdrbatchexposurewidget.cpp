@@ -246,7 +246,7 @@ void HDRBatchExposureWidget::CalculatePreview(const SBatchOperator& op, bool wit
         return;
     CPreviewModeScope preview(true);
     const QSize size(m_pExposureSeries->GetPreviewWidth(), m_pExposureSeries->GetPreviewHeight());
-    CPostProcessing::InitBuffer(source, size, size, true);
+    CPostProcessing::InitBuffer(source, size, size, true, m_pExposureSeries->GetColourSpace());
     op.preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()),
                        true);
     const QSize done = CPostProcessing::GetPreviewBufferSize();
@@ -294,7 +294,7 @@ unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>
     HDRProgressThread::AddMessage(PROGRESS_BATCH, lumivo::labelled(tr("Post Processing"), title),
                                   PROGRESS_NORMAL);
     const QSize size(series.GetWidth(), series.GetHeight());
-    CPostProcessing::InitBuffer(series.GetBuffer(), size, size, false);
+    CPostProcessing::InitBuffer(series.GetBuffer(), size, size, false, series.GetColourSpace());
     op.preset->Process(unsigned(size.width()), unsigned(size.height()), false);
     const QSize result = CPostProcessing::GetBufferSize();
     *width = result.width();

@@ -92,10 +92,10 @@ void HDRMainWindow::recalculatePreset(CPostProcessing* preset) {
     // instead of a full-size copy beside it.
     // Nor are the full-size weight maps read before the next full-size merge, which makes them again.
     if (!preview && m_bPreviewModeSwitchedForSave) {
-        CPostProcessing::AdoptBuffer(m_pExposureSeries->TakeFullSizeResult(), size);
+        CPostProcessing::AdoptBuffer(m_pExposureSeries->TakeFullSizeResult(), size, seriesSpace());
         m_pExposureSeries->ReleaseFullSizeWeightmaps();
     } else
-        CPostProcessing::InitBuffer(image.buffer, size, size, false);
+        CPostProcessing::InitBuffer(image.buffer, size, size, false, seriesSpace());
     preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()), false);
 }
 
@@ -461,14 +461,15 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
     const unsigned fullWidth = unsigned(m_pExposureSeries->GetWidth());
     const unsigned fullHeight = unsigned(m_pExposureSeries->GetHeight());
     if ((thumbnail || preset->m_bForceUpdate) && tile && m_PresetTiles.thumbnailSize) {
-        CPostProcessing::InitBuffer(image.buffer, size, m_PresetTiles.thumbnailSize(tile), true);
+        CPostProcessing::InitBuffer(image.buffer, size, m_PresetTiles.thumbnailSize(tile), true,
+                                    seriesSpace());
         preset->Process(fullWidth, fullHeight, true);
         if (m_PresetTiles.showThumbnail)
             m_PresetTiles.showThumbnail(tile);
     }
     if (!thumbnail || preset->m_bForceUpdate) {
         if (preset != m_pCurrentPostProcessing || preset->m_bForceUpdate) {
-            CPostProcessing::InitBuffer(image.buffer, size, size, thumbnail);
+            CPostProcessing::InitBuffer(image.buffer, size, size, thumbnail, seriesSpace());
             preset->Process(fullWidth, fullHeight, thumbnail);
             // the full working buffer holds the result shown; the preview one belongs to the tiles
             if (!thumbnail) {
@@ -505,7 +506,7 @@ void HDRMainWindow::updateCurrentPostProcessing() {
         const SWorkingImage image = workingImage(m_pExposureSeries, modelservices::PreviewMode());
         if (changed && image.buffer && m_PresetTiles.thumbnailSize) {
             CPostProcessing::InitBuffer(image.buffer, QSize(image.width, image.height),
-                                        m_PresetTiles.thumbnailSize(selected), true);
+                                        m_PresetTiles.thumbnailSize(selected), true, seriesSpace());
             preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()),
                             true);
             if (m_PresetTiles.showThumbnail)

@@ -153,7 +153,7 @@ void HDRPresetGroupBox::UpdatePostProcessingInternal() {
         return;
     CPostProcessing::InitBuffer(series->GetPreviewBuffer(),
                                 QSize(series->GetPreviewWidth(), series->GetPreviewHeight()),
-                                m_pLabel->size(), true);
+                                m_pLabel->size(), true, series->GetColourSpace());
     m_pPostProcessing->Process(unsigned(series->GetWidth()), unsigned(series->GetHeight()), true);
     UpdateLabelPixmap();
 }
