@@ -257,6 +257,9 @@ void HDRBatchWindow::startBatchProcess() {
     m_pRun->ending = m_pFormatCombo->currentData().toString();
     m_pRun->op = currentOperator();
     if (m_pRun->op.preset) {
+        // what the look's file held that the run goes without (a filter the program does not know)
+        if (const QString fault = HDRPresetsDockWidget::ReadFault(m_pRun->op.preset); !fault.isEmpty())
+            HDRProgressThread::AddMessage(PROGRESS_BATCH, fault, PROGRESS_WARNING);
         m_pRun->preset = std::make_unique<CPostProcessing>(*m_pRun->op.preset);
         m_pRun->op.preset = m_pRun->preset.get();
     }
