@@ -897,6 +897,13 @@
             <numerusform>%n exposure series not saved; they stay in the list for another start.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n exposure series without a result; the log gave the cause. It stays in the list.</numerusform>
+            <numerusform>%n exposure series without a result; the log gave the causes. They stay in the list.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In den Zielordner kann nicht geschrieben werden</source>
         <translation>The target folder cannot be written to</translation>

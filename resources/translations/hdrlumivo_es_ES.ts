@@ -897,6 +897,13 @@
             <numerusform>%n series de exposiciones no guardadas; quedan en la lista para un nuevo inicio.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n serie de exposiciones sin resultado; el registro indicó la causa. Queda en la lista.</numerusform>
+            <numerusform>%n series de exposiciones sin resultado; el registro indicó las causas. Quedan en la lista.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In den Zielordner kann nicht geschrieben werden</source>
         <translation>No se puede escribir en la carpeta de destino</translation>

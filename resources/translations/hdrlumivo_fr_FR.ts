@@ -897,6 +897,13 @@
             <numerusform>%n séries d&apos;expositions non enregistrées&#xa0;; elles restent dans la liste pour un nouveau lancement.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n série d&apos;expositions sans résultat&#xa0;; le journal en a donné la cause. Elle reste dans la liste.</numerusform>
+            <numerusform>%n séries d&apos;expositions sans résultat&#xa0;; le journal en a donné les causes. Elles restent dans la liste.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In den Zielordner kann nicht geschrieben werden</source>
         <translation>Impossible d&apos;écrire dans le dossier cible</translation>

@@ -897,6 +897,13 @@
             <numerusform>%n serie di esposizioni non salvate; restano nell&apos;elenco per un nuovo avvio.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n serie di esposizioni senza risultato; il registro ne ha indicato la causa. Resta nell&apos;elenco.</numerusform>
+            <numerusform>%n serie di esposizioni senza risultato; il registro ne ha indicato le cause. Restano nell&apos;elenco.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In den Zielordner kann nicht geschrieben werden</source>
         <translation>Impossibile scrivere nella cartella di destinazione</translation>

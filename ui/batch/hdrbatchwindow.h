@@ -123,6 +123,7 @@ struct SBatchRun {
     SBatchOperator op;
     std::unique_ptr<CPostProcessing> preset; ///< a copy of the chosen preset
     int failed = 0; ///< active series whose result was not saved (the worker's count, read after it ended)
+    int unsaved = 0; ///< of them, the series whose result was calculated but could not be written
 };
 
 /// The run's worker: one series after the other, from the newest box to the oldest.
