@@ -862,6 +862,10 @@
         <translation>This is a folder, not an image file.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>The file cannot be opened</translation>
     </message>

@@ -862,6 +862,10 @@
         <translation>Es una carpeta, no un archivo de imagen.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>El archivo no se puede abrir</translation>
     </message>

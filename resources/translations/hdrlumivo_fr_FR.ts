@@ -862,6 +862,10 @@
         <translation>C&apos;est un dossier, pas un fichier image.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>Le fichier ne peut pas être ouvert</translation>
     </message>

@@ -862,6 +862,10 @@
         <translation>È una cartella, non un file immagine.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>Il file non può essere aperto</translation>
     </message>

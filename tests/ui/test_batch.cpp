@@ -449,10 +449,13 @@ TEST_P(BatchTest, OutputEqualsTheMainWindowsResultWithTheSamePresets) {
 }
 
 TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
-    // two shoots in subfolders with the same file names, and one of six frames
+    // two shoots in subfolders with the same file names, and one of six frames in a folder of its own
     const QString source = m_dir.filePath("trip"), target = m_dir.filePath("out");
     writeScene(source + "/day1", 41, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
     writeScene(source + "/day2", 42, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    const QString six = m_dir.filePath("six");
+    writeScene(six, 43, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    writeScene(six, 44, {"IMG_0004.jpg", "IMG_0005.jpg", "IMG_0006.jpg"});
     QDir().mkpath(target);
     open();
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
@@ -468,7 +471,7 @@ TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
 
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
         window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(6));
-        choose(window->m_pSourceButton, source);
+        choose(window->m_pSourceButton, six);
         choose(window->m_pTargetButton, target);
         ASSERT_EQ(titles().size(), 1);
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);

@@ -53,7 +53,8 @@ class HDRBatchScanThread : public QThread {
   signals:
     /// total: the regular files found; files: those with an image ending, in scan order; links and
     /// folders: the entries of an image name that lead nowhere or are folders, never read.
-    void scanned(quint64 generation, int total, QStringList files, QStringList links, QStringList folders);
+    void scanned(quint64 generation, int total, QStringList files, QStringList links, QStringList folders,
+                 QStringList special);
 
   protected:
     void run() override;
@@ -318,9 +319,10 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// The source text that names a folder is scanned once it has rested a moment (sourceRested).
     void sourceRested();
     void scanSourceNow();
-    /// The scan's result arrives: the one of the current generation becomes the load threads.
+    /// The scan's result arrives: the one of the current generation becomes the load threads; the entries
+    /// of picture names that are dead links, folders or no regular files (special) are named.
     void sourceScanned(quint64 generation, int total, QStringList files, QStringList links,
-                       QStringList folders);
+                       QStringList folders, QStringList special);
     /// The scan's files (total: the regular files found) become load threads, the first wave starts.
     void acceptScan(int total, const QStringList& files);
     /// Forgets a running scan: it stops at its next entry and its result is dropped.
