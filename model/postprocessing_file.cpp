@@ -173,6 +173,19 @@ SOperator readOperator(CPresetSettingsFile& file, bool catalogued, ReadFaults& f
             row.pfValues[i] = readThousandths(s, faults);
         }
         s.endArray();
+        // Values stored beyond the count the row gives (entries 1 … count) are no values of the row: they
+        // are passed over, and said so, as the values beyond a row are. (A count that is damaged is told
+        // as such above.)
+        if (size.isValid() && counted && stored >= 0) {
+            s.beginGroup(QStringLiteral("pfValues"));
+            const QStringList entries = s.childGroups();
+            s.endGroup();
+            faults.tooMany |= std::any_of(entries.cbegin(), entries.cend(), [count](const QString& entry) {
+                bool number = false;
+                const int index = entry.toInt(&number);
+                return !number || index < 1 || index > count;
+            });
+        }
         s.endGroup();
         // A row of a kind no control has is damaged: none of its values can be trusted (a value of
         // 4 294 967 paints the picture black). Its control's default takes its place where the catalogue

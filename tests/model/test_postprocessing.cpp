@@ -325,7 +325,8 @@ TEST_F(PresetFileTest, AStackHeldToACatalogueLeavesOutUnknownFiltersAndBoundsThe
 // Rows a preset file holds wrongly are named, never taken silently: a row of a kind no control has (its
 // values far beyond any control would paint the picture black) is set to its control's default, which the
 // catalogue the program reads gives, and read as 0 while none is known, as the message then says; a row whose count of values is below 0
-// or no number gives none of its values and is named as damaged. Every filter of the catalogue stays.
+// or no number gives none of its values and is named as damaged, and values stored beyond a row's count are
+// named as passed over. Every filter of the catalogue stays.
 TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
     SOperator sharpen = makeOperator("MP_calcPixelSharpen", {});
     SParameter slider, blend;
@@ -341,6 +342,12 @@ TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
                "\n" + row1;
     };
     const QString unknownKind = CPostProcessing::UnknownRowKindText();
+    const QString tooMany = QCoreApplication::translate(
+        "CPostProcessing", "Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset "
+                           "fassen kann; der Rest wurde übergangen.");
+    QByteArray beyond; // ten thousand values past the three the row counts
+    for (int i = 4; i < 10004; ++i)
+        beyond += "Parameter_0\\pfValues\\" + QByteArray::number(i) + "\\uiValue=5\n";
     const QString invalid =
         QCoreApplication::translate("CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.");
     struct Case {
@@ -361,6 +368,7 @@ TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
         {"a count of -1", file("0", "200", "-1"), true, invalid, SParameter()},
         {"a count that is no number", file("0", "200", "viele"), true, invalid, SParameter()},
         {"a whole row", file("0", "200", "256"), true, QString(), kept},
+        {"values beyond the row's count", file("0", "200", "3") + beyond, true, tooMany, kept},
     };
     int number = 0;
     for (const Case& c : cases) {
