@@ -324,9 +324,9 @@ TEST_F(PresetFileTest, AStackHeldToACatalogueLeavesOutUnknownFiltersAndBoundsThe
 
 // Rows a preset file holds wrongly are named, never taken silently: a row of a kind no control has (its
 // values far beyond any control would paint the picture black) is set to its control's default, which the
-// catalogue the program reads gives, and read as 0 while none is known, as the message then says; a row whose count of values is below 0
-// or no number gives none of its values and is named as damaged, and values stored beyond a row's count are
-// named as passed over. Every filter of the catalogue stays.
+// catalogue the program reads gives, and read as 0 while none is known, as the message then says; a row whose
+// count of values is below 0 or no number gives none of its values and is named as damaged, and values stored
+// beyond a row's count are named as passed over. Every filter of the catalogue stays.
 TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
     SOperator sharpen = makeOperator("MP_calcPixelSharpen", {});
     SParameter slider, blend;

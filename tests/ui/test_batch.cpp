@@ -606,16 +606,16 @@ TEST_P(BatchTest, ASeriesWithoutAResultIsNamedWithItsOwnCauseNotAsASaveFailure) 
     });
     EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 1);
     const QStringList log = shown();
-    const QString notLoaded =
-        QCoreApplication::translate("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.");
-    EXPECT_EQ(log.filter(QRegularExpression("^Mole.*: " + QRegularExpression::escape(notLoaded) + "$")).size(), 1)
+    const QString notLoaded = QCoreApplication::translate("HDRBatchExposureWidget",
+                                                          "Belichtungsreihe konnte nicht geladen werden.");
+    EXPECT_EQ(
+        log.filter(QRegularExpression("^Mole.*: " + QRegularExpression::escape(notLoaded) + "$")).size(), 1)
         << log.join("\n").toStdString();
     EXPECT_TRUE(log.contains("1/2 " + QCoreApplication::translate("HDRBatchWindow", "abgeschlossen") + ", " +
                              QCoreApplication::translate("HDRBatchWindow", "%n fehlgeschlagen", nullptr, 1)))
         << log.join("\n").toStdString();
-    const QString unsaved =
-        QCoreApplication::translate("HDRBatchWindow", "%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.",
-                                    nullptr, 1);
+    const QString unsaved = QCoreApplication::translate(
+        "HDRBatchWindow", "%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.", nullptr, 1);
     EXPECT_FALSE(log.contains(unsaved)) << log.join("\n").toStdString();
     EXPECT_EQ(status, QCoreApplication::translate(
                           "HDRBatchWindow",

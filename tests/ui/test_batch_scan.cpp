@@ -200,7 +200,7 @@ TEST_P(BatchScanTest, SubFoldersGiveSeriesOfTheirOwnWithoutHiddenFoldersAndNameA
     QDir().mkpath(target);
     open();
     uitest::Watchdog watchdog("a batch over a card with a named pipe", std::chrono::seconds(120),
-                            {source + "/pipe.jpg"});
+                              {source + "/pipe.jpg"});
     // each series by the folders of its pictures
     const auto seriesFolders = [this] {
         QStringList list;
