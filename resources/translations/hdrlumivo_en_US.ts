@@ -542,6 +542,10 @@
         <translation>The image file is damaged or incomplete and is not used as the reference image. The image can be deselected in the exposure series.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>The image file is damaged or incomplete and cannot be read.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>The embedded color profile is damaged or does not fit the picture. Its colors are read as sRGB.</translation>
     </message>

@@ -542,6 +542,10 @@
         <translation>El archivo de imagen está dañado o incompleto y no se usa como imagen de referencia. La imagen se puede deseleccionar en la serie de exposiciones.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>El archivo de imagen está dañado o incompleto y no se puede leer.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>El perfil de color incrustado está dañado o no corresponde a la imagen. Sus colores se leen como sRGB.</translation>
     </message>

@@ -542,6 +542,10 @@
         <translation>Le fichier image est endommagé ou incomplet et n&apos;est pas utilisé comme image de référence. L&apos;image peut être désélectionnée dans la série d&apos;expositions.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>Le fichier image est endommagé ou incomplet et ne peut pas être lu.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>Le profil colorimétrique incorporé est endommagé ou ne convient pas à l&apos;image. Ses couleurs sont lues en sRGB.</translation>
     </message>

@@ -542,6 +542,10 @@
         <translation>Il file immagine è danneggiato o incompleto e non viene usato come immagine di riferimento. L&apos;immagine può essere deselezionata nella serie di esposizioni.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>Il file immagine è danneggiato o incompleto e non può essere letto.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>Il profilo colore incorporato è danneggiato o non è adatto all&apos;immagine. I suoi colori vengono letti come sRGB.</translation>
     </message>
