@@ -459,6 +459,20 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
             Qt::QueuedConnection);
     connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
             Qt::QueuedConnection);
+    // Once the work has ended and the window waits to be read, its stop button has nothing left to stop:
+    // it closes the log as "Fortfahren" does.
+    connect(
+        m_pWindow->CancelButton(), &QPushButton::clicked, this,
+        [this] {
+            bool ended = false;
+            {
+                QMutexLocker lock(&m_Mutex);
+                ended = m_bQuit && m_bWaitForContinue;
+            }
+            if (ended)
+                continueClicked();
+        },
+        Qt::QueuedConnection);
 
     if (showDelay == 0) {
         emit showWindow();

@@ -290,6 +290,13 @@ void CLoadThread::run() {
             FreeImage_Unload(m_pBitmap);
             m_pBitmap = nullptr;
         }
+        // The OpenEXR and JPEG 2000 decoders give nothing of a file whose header is damaged or that ends
+        // early: the user reads that the file is damaged, not only that it could not be loaded.
+        if (!m_pBitmap && !m_pPlane && (type == FIF_EXR || type == FIF_J2K || type == FIF_JP2))
+            Report(MESSAGE_ERROR,
+                   trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder "
+                                                             "unvollständig und kann nicht "
+                                                             "gelesen werden.")));
         // The profile of a PNG file, which the library leaves aside, is the picture's as in every other
         // format. One that is damaged or of other colours than the pixels' is left aside: the user hears
         // that the colours are read as sRGB, once for the file.

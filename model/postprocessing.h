@@ -145,15 +145,14 @@ class CPostProcessing {
     bool ToSettings();
     /// Writes the preset to the path, keeping the settings path.
     bool ToSettings(const QString& path);
-    /// Reads the file at the settings path into the preset. False when the file was missing or
-    /// unreadable (the preset is then empty) or had to be cut to the format's limits; LastError() says
-    /// which.
+    /// Reads the file at the settings path into the preset, held to the known operators (SetKnownOperators)
+    /// as every preset file is. False when the file was missing or unreadable (the preset is then empty) or
+    /// had to be cut to the format's limits or the known filters; LastError() says which.
     bool FromSettings();
     /// Appends the operators of the file, keeping names, category and time stamp.
     bool FromSettings(const QString& path);
-    /// Reads a project's copy of the preset, keeping the settings path: as FromSettings(), and held to the
-    /// known operators (KnownOperators), whose left-out filters LastError() names. Every road that opens
-    /// a project reads its looks through this.
+    /// Reads a project's copy of the preset, keeping the settings path: as FromSettings(). Every road that
+    /// opens a project reads its looks through this.
     bool FromProjectCopy(const QString& path);
     /// The message of the last file operation that failed or cut something; empty after success.
     QString LastError() const { return m_LastError; }
@@ -173,9 +172,10 @@ class CPostProcessing {
     /// entry's row of its place (its control's kind and default), where the entry has one. Gives the
     /// kernels taken out, in stack order.
     QStringList KeepToOperators(const QVector<SOperator>& known);
-    /// The operators every project's copy read from now on is held to (KeepToOperators), the unknown ones
+    /// The operators every preset file read from now on is held to (KeepToOperators), the unknown ones
     /// named in LastError(): the post-processing panel's catalogue, with each entry's rows at their
-    /// controls' defaults. Empty (no catalogue read): copies are read as they are.
+    /// controls' defaults. Empty (no catalogue read): files are read as they are, rows of an unknown kind
+    /// as 0. Safe to call while other threads read files.
     static void SetKnownOperators(const QVector<SOperator>& known);
     /// Whether the file at the settings path holds more than the preset could take of it when it was
     /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
@@ -220,7 +220,7 @@ class CPostProcessing {
     static void ForgetKeptPictures();
 
   private:
-    bool readFile(const QString& path, bool holdToKnown = false);
+    bool readFile(const QString& path);
     /// KeepToOperators without its message: gives the kernels taken out, and sets `bounded` when a
     /// pre-pass was brought into its range.
     QStringList keepToKnown(const QVector<SOperator>& known, bool& bounded);

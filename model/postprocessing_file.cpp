@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QStringList>
 
@@ -96,10 +98,14 @@ SRowRange rowRange(quint32 kind) {
 constexpr quint32 kLastRowKind = 6;
 bool knownRowKind(quint32 kind) { return kind <= kLastRowKind; }
 
-// The operators every project's copy is held to; the panel sets them once it has read its catalogue.
-QVector<SOperator>& knownOperators() {
-    static QVector<SOperator> known;
-    return known;
+// The operators every preset file is held to; the panel sets them once it has read its catalogue. Files
+// are read on the batch's and the loader's threads too, so each read takes its own copy under the lock.
+QMutex g_knownLock;
+QVector<SOperator> g_known;
+
+QVector<SOperator> knownOperators() {
+    const QMutexLocker lock(&g_knownLock);
+    return g_known;
 }
 
 // Brings the values a row's control shows into its range: a value beyond it (a slider at 4 294 967,
@@ -133,7 +139,7 @@ QStringList sortedGroups(QStringList groups) {
     return groups;
 }
 
-SOperator readOperator(CPresetSettingsFile& file, ReadFaults& faults) {
+SOperator readOperator(CPresetSettingsFile& file, bool catalogued, ReadFaults& faults) {
     QSettings& s = file.Settings();
     SOperator op;
     op.kernel = file.Text(QStringLiteral("Kernel"), &faults.textCut);
@@ -165,24 +171,32 @@ SOperator readOperator(CPresetSettingsFile& file, ReadFaults& faults) {
         faults.tooMany |= count > MP_MAX_PARAMETERSETS;
         // Only the entries the file holds are read (a row keeps few of its 256 values, and every preset
         // tile reads its file at the start); an entry the file leaves out is 0, as reading it would give.
+        // Values stored beyond the count the row gives (entries 1 … count) are no values of the row: they
+        // are passed over, and said so, as the values beyond a row are. (A count that is damaged is told
+        // as such above.)
+        const bool countTrusted = size.isValid() && counted && stored >= 0;
         s.beginGroup(QStringLiteral("pfValues"));
         for (const QString& entry : s.childGroups()) {
             bool number = false;
-            const int i = entry.toInt(&number) - 1; // the array's entries count from 1
-            if (!number || i < 0 || i >= std::min(count, MP_MAX_PARAMETERSETS) || QString::number(i + 1) != entry)
+            const int index = entry.toInt(&number); // the array's entries count from 1
+            if (!number || index < 1 || index > count) {
+                faults.tooMany |= countTrusted;
+                continue;
+            }
+            if (index > MP_MAX_PARAMETERSETS || QString::number(index) != entry)
                 continue;
             s.beginGroup(entry);
-            row.pfValues[i] = readThousandths(s, faults);
+            row.pfValues[index - 1] = readThousandths(s, faults);
             s.endGroup();
         }
         s.endGroup();
         s.endGroup();
         // A row of a kind no control has is damaged: none of its values can be trusted (a value of
-        // 4 294 967 paints the picture black), and its control's default takes its place once the
-        // catalogue is known (KeepToOperators).
+        // 4 294 967 paints the picture black). Its control's default takes its place where the catalogue
+        // is known (KeepToOperators); without one its values are read as 0, and the message says so.
         if (!knownRowKind(row.eType)) {
             std::fill(std::begin(row.pfValues), std::end(row.pfValues), 0.0f);
-            faults.unknownKind = true;
+            (catalogued ? faults.unknownKind : faults.invalid) = true;
         }
         boundRow(row, faults);
         op.parameters.append(row);
@@ -207,7 +221,7 @@ bool CPostProcessing::FromSettings() { return readFile(m_SettingsPath); }
 
 bool CPostProcessing::FromProjectCopy(const QString& path) {
     const QString kept = std::exchange(m_SettingsPath, path);
-    const bool ok = readFile(m_SettingsPath, true);
+    const bool ok = readFile(m_SettingsPath);
     m_SettingsPath = kept;
     return ok;
 }
@@ -292,7 +306,10 @@ QString CPostProcessing::UnknownRowKindText() {
                                       "kennt; sie wurden auf die Grundwerte ihrer Regler gesetzt."));
 }
 
-void CPostProcessing::SetKnownOperators(const QVector<SOperator>& known) { knownOperators() = known; }
+void CPostProcessing::SetKnownOperators(const QVector<SOperator>& known) {
+    const QMutexLocker lock(&g_knownLock);
+    g_known = known;
+}
 
 QStringList CPostProcessing::KeepToOperators(const QVector<SOperator>& known) {
     bool bounded = false;
@@ -327,7 +344,7 @@ QStringList CPostProcessing::keepToKnown(const QVector<SOperator>& known, bool& 
     return unknown;
 }
 
-bool CPostProcessing::readFile(const QString& path, bool holdToKnown) {
+bool CPostProcessing::readFile(const QString& path) {
     m_LastError.clear();
     m_bReadNothing = false;
     if (!m_bAppend) {
@@ -351,6 +368,7 @@ bool CPostProcessing::readFile(const QString& path, bool holdToKnown) {
         return false;
     }
     ReadFaults faults;
+    const QVector<SOperator> known = knownOperators();
     if (!m_bAppend) {
         bool ok = false;
         const qlonglong stamp = s.value(QStringLiteral("TimeStamp")).toLongLong(&ok);
@@ -369,14 +387,15 @@ bool CPostProcessing::readFile(const QString& path, bool holdToKnown) {
             break;
         }
         s.beginGroup(groups[read]);
-        m_Operators.append(readOperator(file, faults));
+        m_Operators.append(readOperator(file, !known.isEmpty(), faults));
         s.endGroup();
     }
-    // Filters the program does not know are left out by name, on every road a project's look is read by.
+    // Filters the program does not know are left out by name, whichever file a look is read from: a
+    // shipped, a user's, an imported preset or a project's copy.
     QStringList unknownFilters;
-    if (holdToKnown && !knownOperators().isEmpty()) {
+    if (!known.isEmpty()) {
         bool bounded = false;
-        unknownFilters = keepToKnown(knownOperators(), bounded);
+        unknownFilters = keepToKnown(known, bounded);
         faults.outOfRange |= bounded;
     }
     // The operators the scan left unread follow the last one read without a gap: the file holds more

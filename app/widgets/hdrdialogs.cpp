@@ -422,8 +422,15 @@ int HDRMessageBox::exec() {
         m_pDecided = s_pDecisionHook(this);
         return m_pDecided == m_pYesButton && m_pYesButton ? 0 : 1;
     }
-    // The log says what waits for the user: a start held by a question shows so in its start-up log.
-    std::printf("Message box: %s: %s\n", windowTitle().toUtf8().constData(), text().toUtf8().constData());
+    // The log says what waits for the user: a start held by a question shows so in its start-up log. A box
+    // whose text only repeats its title asks in its informative text.
+    QStringList said;
+    if (text() != windowTitle() || informativeText().isEmpty())
+        said << text();
+    if (!informativeText().isEmpty())
+        said << informativeText();
+    std::printf("Message box: %s: %s\n", windowTitle().toUtf8().constData(),
+                said.join(QLatin1Char(' ')).toUtf8().constData());
     std::fflush(stdout);
     return QMessageBox::exec();
 }

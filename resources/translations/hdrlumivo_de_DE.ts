@@ -215,6 +215,13 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+            <translation>
+                <numerusform>%n Belichtungsreihe ohne Ergebnis; das Protokoll nannte die Ursache. Sie bleibt in der Liste.</numerusform>
+                <numerusform>%n Belichtungsreihen ohne Ergebnis; das Protokoll nannte die Ursachen. Sie bleiben in der Liste.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
             <translation>
                 <numerusform>%n Bild zu klein (unter %1 Pixel)</numerusform>

@@ -562,6 +562,10 @@
         <translation>The image file is damaged or incomplete and is not used as the reference image. The image can be deselected in the exposure series.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>The image file is damaged or incomplete and cannot be read.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>The embedded color profile is damaged or does not fit the picture. Its colors are read as sRGB.</translation>
     </message>
@@ -882,6 +886,10 @@
         <translation>This is a folder, not an image file.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>The file cannot be opened</translation>
     </message>
@@ -915,6 +923,13 @@
         <translation>
             <numerusform>%n exposure series not saved; it stays in the list for another start.</numerusform>
             <numerusform>%n exposure series not saved; they stay in the list for another start.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n exposure series without a result; the log gave the cause. It stays in the list.</numerusform>
+            <numerusform>%n exposure series without a result; the log gave the causes. They stay in the list.</numerusform>
         </translation>
     </message>
     <message>

@@ -562,6 +562,10 @@
         <translation>El archivo de imagen está dañado o incompleto y no se usa como imagen de referencia. La imagen se puede deseleccionar en la serie de exposiciones.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>El archivo de imagen está dañado o incompleto y no se puede leer.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>El perfil de color incrustado está dañado o no corresponde a la imagen. Sus colores se leen como sRGB.</translation>
     </message>
@@ -882,6 +886,10 @@
         <translation>Es una carpeta, no un archivo de imagen.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>El archivo no se puede abrir</translation>
     </message>
@@ -915,6 +923,13 @@
         <translation>
             <numerusform>%n serie de exposiciones no guardada; queda en la lista para un nuevo inicio.</numerusform>
             <numerusform>%n series de exposiciones no guardadas; quedan en la lista para un nuevo inicio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n serie de exposiciones sin resultado; el registro indicó la causa. Queda en la lista.</numerusform>
+            <numerusform>%n series de exposiciones sin resultado; el registro indicó las causas. Quedan en la lista.</numerusform>
         </translation>
     </message>
     <message>

@@ -562,6 +562,10 @@
         <translation>Le fichier image est endommagé ou incomplet et n&apos;est pas utilisé comme image de référence. L&apos;image peut être désélectionnée dans la série d&apos;expositions.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>Le fichier image est endommagé ou incomplet et ne peut pas être lu.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>Le profil colorimétrique incorporé est endommagé ou ne convient pas à l&apos;image. Ses couleurs sont lues en sRGB.</translation>
     </message>
@@ -882,6 +886,10 @@
         <translation>C&apos;est un dossier, pas un fichier image.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>Le fichier ne peut pas être ouvert</translation>
     </message>
@@ -915,6 +923,13 @@
         <translation>
             <numerusform>%n série d&apos;expositions non enregistrée&#xa0;; elle reste dans la liste pour un nouveau lancement.</numerusform>
             <numerusform>%n séries d&apos;expositions non enregistrées&#xa0;; elles restent dans la liste pour un nouveau lancement.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n série d&apos;expositions sans résultat&#xa0;; le journal en a donné la cause. Elle reste dans la liste.</numerusform>
+            <numerusform>%n séries d&apos;expositions sans résultat&#xa0;; le journal en a donné les causes. Elles restent dans la liste.</numerusform>
         </translation>
     </message>
     <message>

@@ -562,6 +562,10 @@
         <translation>Il file immagine è danneggiato o incompleto e non viene usato come immagine di riferimento. L&apos;immagine può essere deselezionata nella serie di esposizioni.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation>Il file immagine è danneggiato o incompleto e non può essere letto.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>Il profilo colore incorporato è danneggiato o non è adatto all&apos;immagine. I suoi colori vengono letti come sRGB.</translation>
     </message>
@@ -882,6 +886,10 @@
         <translation>È una cartella, non un file immagine.</translation>
     </message>
     <message>
+        <source>Das ist keine reguläre Datei.</source>
+        <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht geöffnet werden</source>
         <translation>Il file non può essere aperto</translation>
     </message>
@@ -915,6 +923,13 @@
         <translation>
             <numerusform>%n serie di esposizioni non salvata; resta nell&apos;elenco per un nuovo avvio.</numerusform>
             <numerusform>%n serie di esposizioni non salvate; restano nell&apos;elenco per un nuovo avvio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in der Liste.</source>
+        <translation>
+            <numerusform>%n serie di esposizioni senza risultato; il registro ne ha indicato la causa. Resta nell&apos;elenco.</numerusform>
+            <numerusform>%n serie di esposizioni senza risultato; il registro ne ha indicato le cause. Restano nell&apos;elenco.</numerusform>
         </translation>
     </message>
     <message>

@@ -398,6 +398,81 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
                                                     [](const SCase& c) { return c.result == DAMAGED; }));
 }
 
+// OpenEXR and JPEG 2000 files that are damaged (flipped header bytes, a data window far beyond any
+// memory, a file cut at 10, 50 or 97 %) are named as damaged or incomplete, each under its own name, and
+// never only as a file that could not be loaded; the sound files say nothing.
+TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
+    MessageLog log;
+    const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
+    const unsigned w = 320, h = 200;
+    FIBITMAP* floats = FreeImage_AllocateT(FIT_RGBF, int(w), int(h));
+    ASSERT_NE(floats, nullptr);
+    for (unsigned y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(floats, int(y)));
+        for (unsigned x = 0; x < w; ++x)
+            row[x] = {0.01f + 4.0f * float(x) / float(w), 0.5f * float(y) / float(h), 0.2f};
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_EXR, floats, QFile::encodeName(file("whole.exr")).constData(), 0));
+    FreeImage_Unload(floats);
+    ASSERT_TRUE(
+        modeltest::writeImage(file("whole.j2k"), testimg::colourRamp(int(w), int(h)), FIF_J2K, false));
+    const QByteArray exr = modeltest::readBytes(file("whole.exr")),
+                     j2k = modeltest::readBytes(file("whole.j2k"));
+    const auto cut = [](const QByteArray& bytes, int percent) {
+        return bytes.left(bytes.size() * percent / 100);
+    };
+    const auto flipped = [](QByteArray bytes, int from, int to) {
+        for (int i = from; i < to && i < bytes.size(); ++i)
+            bytes[i] = char(~bytes[i]);
+        return bytes;
+    };
+    // the data window's largest x and y (its box2i value: four 32-bit numbers) set far beyond any memory
+    QByteArray huge = exr;
+    const qsizetype window = huge.indexOf(QByteArray("dataWindow\0box2i\0", 17));
+    ASSERT_GE(window, 0);
+    const qsizetype box = window + 17 + 4;
+    for (int k = 2; k < 4; ++k) {
+        const qint32 far = 0x3fffffff;
+        std::memcpy(huge.data() + box + 4 * k, &far, 4);
+    }
+    struct SCase {
+        const char* name;
+        QByteArray bytes;
+        bool sound;
+    };
+    const std::vector<SCase> cases = {
+        {"sound.exr", exr, true},
+        {"version flipped.exr", flipped(exr, 4, 8), false},
+        {"huge data window.exr", huge, false},
+        {"cut at 10.exr", cut(exr, 10), false},
+        {"cut at 50.exr", cut(exr, 50), false},
+        {"cut at 97.exr", cut(exr, 97), false},
+        {"sound.j2k", j2k, true},
+        {"header flipped.j2k", flipped(j2k, 4, 40), false},
+        {"cut at 10.j2k", cut(j2k, 10), false},
+        {"cut at 50.j2k", cut(j2k, 50), false},
+        {"cut at 97.j2k", cut(j2k, 97), false},
+    };
+    CImageLoader loader;
+    loader.SetLimit(0);
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
+        loader.Enqueue(file(c.name), true);
+    }
+    loader.Load();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        FIBITMAP* b = loader.GetBitmap(i);
+        if (cases[i].sound) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(b), w);
+        }
+        if (b)
+            FreeImage_Unload(b);
+        EXPECT_EQ(log.count(QString(cases[i].name) + ": " + damaged, MESSAGE_ERROR), cases[i].sound ? 0 : 1);
+    }
+}
+
 // A picture's embedded profile that is damaged (cut at 60 % or to 100 bytes, random bytes, one that claims
 // 4 GB or 100,000 tags) or of other colours than its pixels' (CMYK, grey or Lab on an RGB picture) is left
 // aside: the colours are read as sRGB numbers, as those of the same picture without a profile, and the

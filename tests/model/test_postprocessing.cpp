@@ -344,8 +344,9 @@ TEST_F(PresetFileTest, AStackHeldToACatalogueLeavesOutUnknownFiltersAndBoundsThe
 
 // Rows a preset file holds wrongly are named, never taken silently: a row of a kind no control has (its
 // values far beyond any control would paint the picture black) is set to its control's default, which the
-// catalogue the program reads gives, and to 0 while none is known; a row whose count of values is below 0
-// or no number gives none of its values and is named as damaged. Every filter of the catalogue stays.
+// catalogue the program reads gives, and read as 0 while none is known, as the message then says; a row whose
+// count of values is below 0 or no number gives none of its values and is named as damaged, and values stored
+// beyond a row's count are named as passed over. Every filter of the catalogue stays.
 TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
     SOperator sharpen = makeOperator("MP_calcPixelSharpen", {});
     SParameter slider, blend;
@@ -361,6 +362,12 @@ TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
                "\n" + row1;
     };
     const QString unknownKind = CPostProcessing::UnknownRowKindText();
+    const QString tooMany = QCoreApplication::translate(
+        "CPostProcessing", "Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset "
+                           "fassen kann; der Rest wurde übergangen.");
+    QByteArray beyond; // ten thousand values past the three the row counts
+    for (int i = 4; i < 10004; ++i)
+        beyond += "Parameter_0\\pfValues\\" + QByteArray::number(i) + "\\uiValue=5\n";
     const QString invalid =
         QCoreApplication::translate("CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.");
     struct Case {
@@ -377,10 +384,11 @@ TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
         {"kind 99 with a value far beyond", file("99", "4294967295", "256"), true, unknownKind, slider},
         {"kind 99 with a value in range", file("99", "200", "256"), true, unknownKind, slider},
         {"kind -1 with a value far beyond", file("-1", "4294967295", "256"), true, unknownKind, slider},
-        {"kind 99, no catalogue known", file("99", "4294967295", "256"), false, unknownKind, zero},
+        {"kind 99, no catalogue known", file("99", "4294967295", "256"), false, invalid, zero},
         {"a count of -1", file("0", "200", "-1"), true, invalid, SParameter()},
         {"a count that is no number", file("0", "200", "viele"), true, invalid, SParameter()},
         {"a whole row", file("0", "200", "256"), true, QString(), kept},
+        {"values beyond the row's count", file("0", "200", "3") + beyond, true, tooMany, kept},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -404,23 +412,26 @@ TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
     }
 }
 
-// A project's copy read while the catalogue is known loses the filters the program does not know, and the
-// preset's message names each of them, whichever road opens the project.
-TEST_F(PresetFileTest, AProjectCopyReadWhileTheCatalogueIsKnownLeavesOutUnknownFiltersByName) {
+// A preset file read while the catalogue is known loses the filters the program does not know, and the
+// preset's message names each of them, whether the file is a project's copy, a preset's own file or one
+// appended to a preset; its own file then counts as cut, so that writing over it asks first.
+TEST_F(PresetFileTest, EveryPresetFileReadWhileTheCatalogueIsKnownLeavesOutUnknownFiltersByName) {
     writeText("unknown.ini", "[Operator_000000]\nKernel=MP_calcPixelSharpen\n"
                              "[Operator_000001]\nKernel=MP_calcPixelUnbekannt\n"
                              "[Operator_000002]\nKernel=MP_calcPixelSharpen\n");
     CPostProcessing::SetKnownOperators({makeOperator("MP_calcPixelSharpen", {})});
-    CPostProcessing p;
-    EXPECT_FALSE(p.FromProjectCopy(path("unknown.ini")));
-    CPostProcessing own; // a preset's own file keeps what it holds
+    CPostProcessing copy, own, appended;
+    EXPECT_FALSE(copy.FromProjectCopy(path("unknown.ini")));
     own.SetSettingsPath(path("unknown.ini"));
-    EXPECT_TRUE(own.FromSettings());
+    EXPECT_FALSE(own.FromSettings());
+    EXPECT_FALSE(appended.FromSettings(path("unknown.ini")));
     CPostProcessing::SetKnownOperators({});
-    EXPECT_EQ(p.LastError(), CPostProcessing::UnknownOperatorText("MP_calcPixelUnbekannt"));
-    ASSERT_EQ(p.m_Operators.size(), 2);
-    EXPECT_EQ(p.m_Operators[1].kernel, "MP_calcPixelSharpen");
-    EXPECT_EQ(own.m_Operators.size(), 3);
+    for (const CPostProcessing* p : {&copy, &own, &appended}) {
+        EXPECT_EQ(p->LastError(), CPostProcessing::UnknownOperatorText("MP_calcPixelUnbekannt"));
+        ASSERT_EQ(p->m_Operators.size(), 2);
+        EXPECT_EQ(p->m_Operators[1].kernel, "MP_calcPixelSharpen");
+    }
+    EXPECT_TRUE(own.IsCut());
 }
 
 TEST_F(PresetFileTest, OverlongRowsKeepTheirFirstValuesAndRows) {

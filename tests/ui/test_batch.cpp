@@ -12,6 +12,7 @@
 #include "progresswatch.h"
 #include "safefile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -27,6 +28,7 @@
 #include <QSet>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -447,10 +449,13 @@ TEST_P(BatchTest, OutputEqualsTheMainWindowsResultWithTheSamePresets) {
 }
 
 TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
-    // two shoots in subfolders with the same file names, and one of six frames
+    // two shoots in subfolders with the same file names, and one of six frames in a folder of its own
     const QString source = m_dir.filePath("trip"), target = m_dir.filePath("out");
     writeScene(source + "/day1", 41, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
     writeScene(source + "/day2", 42, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    const QString six = m_dir.filePath("six");
+    writeScene(six, 43, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    writeScene(six, 44, {"IMG_0004.jpg", "IMG_0005.jpg", "IMG_0006.jpg"});
     QDir().mkpath(target);
     open();
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
@@ -466,7 +471,7 @@ TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
 
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
         window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(6));
-        choose(window->m_pSourceButton, source);
+        choose(window->m_pSourceButton, six);
         choose(window->m_pTargetButton, target);
         ASSERT_EQ(titles().size(), 1);
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
@@ -579,6 +584,89 @@ TEST_P(BatchTest, ARunThatWritesNothingSaysSoAndWaitsForThePhotographer) {
     EXPECT_TRUE(log.contains(QCoreApplication::translate("HDRBatchExposureWidget",
                                                          "Belichtungsreihe konnte nicht geladen werden.")))
         << log.toStdString();
+}
+
+// A series that gives no result because its files are gone is no save failure: the log names the series
+// with its own cause, counts it as failed, and neither the log's end nor the window's status line calls
+// it a result that could not be saved or promises that another start saves it.
+TEST_P(BatchTest, ASeriesWithoutAResultIsNamedWithItsOwnCauseNotAsASaveFailure) {
+    const QString source = writeSingles("card", {"Bucht.jpg", "Mole.jpg"});
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    open();
+    QString status;
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        ASSERT_EQ(titles().size(), 2);
+        // one of the two files is taken away before the run
+        ASSERT_TRUE(QFile::remove(source + "/Mole.jpg"));
+        runToEnd(window);
+        status = window->m_pStatusLabel->text();
+        apptest::saveScreenshot(window, shot("batch_series_without_result"));
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 1);
+    const QStringList log = shown();
+    const QString notLoaded = QCoreApplication::translate("HDRBatchExposureWidget",
+                                                          "Belichtungsreihe konnte nicht geladen werden.");
+    EXPECT_EQ(
+        log.filter(QRegularExpression("^Mole.*: " + QRegularExpression::escape(notLoaded) + "$")).size(), 1)
+        << log.join("\n").toStdString();
+    EXPECT_TRUE(log.contains("1/2 " + QCoreApplication::translate("HDRBatchWindow", "abgeschlossen") + ", " +
+                             QCoreApplication::translate("HDRBatchWindow", "%n fehlgeschlagen", nullptr, 1)))
+        << log.join("\n").toStdString();
+    const QString unsaved = QCoreApplication::translate(
+        "HDRBatchWindow", "%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.", nullptr, 1);
+    EXPECT_FALSE(log.contains(unsaved)) << log.join("\n").toStdString();
+    EXPECT_EQ(status, QCoreApplication::translate(
+                          "HDRBatchWindow",
+                          "%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie "
+                          "bleiben in der Liste.",
+                          nullptr, 1));
+}
+
+// After a run that ended with an error, the log waits to be read; its red stop button, pressed then, has
+// nothing left to stop: it closes the log as "Fortfahren" does, and the log never says it is cancelling.
+TEST_P(BatchTest, TheStopButtonAfterTheRunClosesTheLog) {
+    const QString source = writeSingles("card", {"Bucht.jpg", "Mole.jpg"});
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    open();
+    HDRProgressThread::SetAutoContinue(false); // the photographer presses the buttons
+    bool stopPressed = false, stillOpen = false;
+    QDeadlineTimer pressed;
+    QTimer press;
+    press.setInterval(50);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* log = qobject_cast<HDRProgressWindow*>(widget);
+            if (!log || !log->isVisible() || !log->ContinueButton()->isVisible())
+                continue;
+            if (!stopPressed) {
+                apptest::saveScreenshot(log, shot("batch_log_after_run"));
+                QTest::mouseClick(log->CancelButton(), Qt::LeftButton);
+                stopPressed = true;
+                pressed.setRemainingTime(3000);
+            } else if (pressed.hasExpired()) {
+                // the guard: the log still waits, so it is released as the green button does
+                stillOpen = true;
+                QTest::mouseClick(log->ContinueButton(), Qt::LeftButton);
+            }
+        }
+    });
+    press.start();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        ASSERT_EQ(titles().size(), 2);
+        ASSERT_TRUE(QFile::remove(source + "/Mole.jpg")); // an error, so that the log waits
+        runToEnd(window);
+    });
+    press.stop();
+    HDRProgressThread::SetAutoContinue(true);
+    EXPECT_TRUE(stopPressed) << "the log waited to be read";
+    EXPECT_FALSE(stillOpen) << "the stop button left the log waiting";
+    EXPECT_FALSE(shown().contains(QCoreApplication::translate("HDRBatchWindow", "Wird abgebrochen")))
+        << shown().join("\n").toStdString();
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 1);
 }
 
 // Files of the source folder that cannot be read vanish from the list of series, and a file the run

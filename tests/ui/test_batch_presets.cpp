@@ -1,10 +1,13 @@
-// A project whose look names a filter the program does not know, on the batch road: opening it names the
-// filter under the look's shown name and leaves it out, and the batch then runs that look without it,
-// as it runs the look the copy was made from.
+// A look naming a filter the program does not know, on the window's and the batch's roads: a project's
+// copy of a look and a user's preset file are read alike. Opening or starting names the filter under the
+// look's shown name and leaves it out; the panel lists the rest, and the batch says it and runs the look
+// without it, as it runs the look the file was made from.
 #include "batch_fixture.h"
 
 #include "buildform.h"
 #include "hdrdialogs.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "labelledtext.h"
@@ -14,6 +17,10 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -51,7 +58,7 @@ TEST_P(BatchPresetTest, AProjectsLookNamingAFilterTheProgramDoesNotKnowIsToldAnd
             tile = i;
     ASSERT_GE(tile, 0);
     CPostProcessing* look = dock->GetPresetGroupBox(unsigned(tile))->m_pPostProcessing;
-    const QString name = look->GetDisplayName();
+    const QString name = look->GetDisplayNameWithCategory();
 
     // a project holding a copy of the look with a filter no catalogue has in its middle
     const QString project = m_dir.filePath("unknown.hdrLumivo");
@@ -81,6 +88,76 @@ TEST_P(BatchPresetTest, AProjectsLookNamingAFilterTheProgramDoesNotKnowIsToldAnd
     const QImage fromProject = batchResult(tile, shoot, "project");
     ASSERT_EQ(fromProject.size(), shipped.size());
     EXPECT_TRUE(fromProject == shipped) << "the look ran without the filter it named";
+}
+
+TEST_P(BatchPresetTest, AUserPresetNamingAFilterTheProgramDoesNotKnowIsToldInTheWindowAndTheBatch) {
+    const QString natural = "pp_v0_01_natural_balanced.ini";
+    const QString shoot = m_dir.filePath("shoot");
+    writeScene(shoot, 5, {"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"});
+    // the user's preset: the shipped look with a filter no catalogue has as its second
+    CPostProcessing own;
+    own.SetSettingsPath(QStringLiteral(LUMIVO_BUILD_ROOT "/settings/") + natural);
+    ASSERT_TRUE(own.FromSettings()) << qPrintable(own.LastError());
+    const int filters = own.m_Operators.size();
+    ASSERT_GE(filters, 2);
+    SOperator unknown = own.m_Operators[0];
+    unknown.kernel = "MP_doesNotExist";
+    unknown.id = qHash(unknown.kernel);
+    own.m_Operators.insert(1, unknown);
+    own.SetCategory("user");
+    own.SetDisplayName("Mit Fremdfilter");
+    const QString file = lumivo::userFolder() + "pp_vu_000000.ini";
+    ASSERT_TRUE(own.ToSettings(file));
+    struct SRemove {
+        QString path;
+        ~SRemove() { QFile::remove(path); }
+    } removeAfter{file};
+
+    open()->loadExposureLatitude(writeBracket());
+    m_pWindow->show();
+    QTest::qWait(50); // the start's notices come once the window is shown
+    const QString said = CPostProcessing::UnknownOperatorText("MP_doesNotExist");
+    EXPECT_TRUE(uitest::questions().boxes.join("\n").contains(QDir::toNativeSeparators(file) + ": " + said))
+        << qPrintable(uitest::questions().boxes.join("\n---\n"));
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    int tile = -1, shippedTile = -1;
+    for (int i = 0; i < dock->GetPresetCount(); ++i) {
+        if (dock->GetPresetGroupBox(unsigned(i))->FileName() == "pp_vu_000000.ini")
+            tile = i;
+        if (dock->GetPresetGroupBox(unsigned(i))->FileName() == natural)
+            shippedTile = i;
+    }
+    ASSERT_GE(tile, 0);
+    ASSERT_GE(shippedTile, 0);
+
+    // the photographer clicks the tile: the panel lists the look's filters but the unknown one
+    m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+    HDRPresetGroupBox* box = dock->GetPresetGroupBox(unsigned(tile));
+    dock->TileArea()->ensureWidgetVisible(box);
+    QCoreApplication::processEvents();
+    QWidget* label = box->m_pLabel;
+    ASSERT_TRUE(label->isVisible());
+    QTest::mouseClick(m_pWindow->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      label->mapTo(m_pWindow.get(), label->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->IsLabelHighlighted(); }, 5000));
+    HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
+    _QListWidget* stack = panel->StackList();
+    ASSERT_EQ(stack->count(), filters);
+    for (int r = 0; r < stack->count(); ++r)
+        EXPECT_NE(stack->item(r)->text(), "ist") << r;
+    EXPECT_TRUE(panel->ChoosenFilterGroupBox()->title().endsWith(QString(" (%1/%1)").arg(filters)))
+        << qPrintable(panel->ChoosenFilterGroupBox()->title());
+    for (const SOperator& op : box->m_pPostProcessing->m_Operators)
+        EXPECT_NE(op.kernel, "MP_doesNotExist");
+
+    // the batch names the left-out filter under the look's shown name, and runs the look without it
+    const QImage shipped = batchResult(shippedTile, shoot, "shipped");
+    ASSERT_FALSE(shipped.isNull());
+    const QImage fromUser = batchResult(tile, shoot, "user");
+    ASSERT_EQ(fromUser.size(), shipped.size());
+    EXPECT_TRUE(fromUser == shipped) << "the look ran without the filter it named";
+    const QString named = lumivo::labelled(box->m_pPostProcessing->GetDisplayNameWithCategory(), said);
+    EXPECT_EQ(shown().count(named), 1) << qPrintable(shown().join("\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchPresetTest,

@@ -188,6 +188,51 @@ TEST_P(BatchScanTest, TypedSlashIsSearchedAwayFromTheWindowAndDroppedForTheNextF
     EXPECT_FALSE(watchdog.Expired());
 }
 
+// A search with sub-folders over a card of the same bracket in "sub", "sub2" and the hidden ".hidden", with
+// a named pipe called like a picture: the hidden folder is left out, each of the other folders gives its
+// own series of three, and the pipe is named in the run's log. Chosen as the source itself, the hidden
+// folder is searched.
+TEST_P(BatchScanTest, SubFoldersGiveSeriesOfTheirOwnWithoutHiddenFoldersAndNameAPipe) {
+    const QString source = m_dir.filePath("card"), target = m_dir.filePath("out");
+    const QStringList names = {"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"};
+    for (const char* folder : {"sub", "sub2", ".hidden"})
+        writeScene(source + "/" + folder, 31, names);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(source + "/pipe.jpg").constData(), 0600), 0);
+    QDir().mkpath(target);
+    open();
+    uitest::Watchdog watchdog("a batch over a card with a named pipe", std::chrono::seconds(120),
+                              {source + "/pipe.jpg"});
+    // each series by the folders of its pictures
+    const auto seriesFolders = [this] {
+        QStringList list;
+        for (HDRBatchExposureWidget* box : batch()->m_BatchExposures) {
+            if (!box || box->isHidden() || !box->Series())
+                continue;
+            QStringList folders;
+            for (CExposure* exposure : box->Series()->Exposures())
+                folders << QFileInfo(exposure->GetFilePath()).dir().dirName();
+            list << folders.join(' ');
+        }
+        list.sort();
+        return list;
+    };
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        if (!window->m_pRecursiveCheckBox->isChecked())
+            window->m_pRecursiveCheckBox->click();
+        groupedFromTo(window, 0, source, target);
+        EXPECT_EQ(seriesFolders(), QStringList({"sub sub sub", "sub2 sub2 sub2"}));
+        apptest::saveScreenshot(window, shot("batch_sub_folders"));
+        runToEnd(window);
+        choose(window->m_pSourceButton, source + "/.hidden");
+        EXPECT_EQ(seriesFolders(), QStringList({".hidden .hidden .hidden"}));
+    });
+    EXPECT_FALSE(watchdog.Expired());
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 2);
+    const QString pipe =
+        "pipe.jpg: " + QCoreApplication::translate("HDRBatchWindow", "Das ist keine reguläre Datei.");
+    EXPECT_EQ(shown().count(pipe), 1) << shown().join("\n").toStdString();
+}
+
 // The load thread of "secret.jpg" reads as a user without the right to read it: the tests run as root,
 // whom a file's mode does not stop. Its file-system identity is its own and is given back at its end.
 void readAsNobody(QString const& path, bool started) {

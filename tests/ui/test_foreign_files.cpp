@@ -190,7 +190,7 @@ TEST_P(ForeignFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
         HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
         for (int i = 0; i < dock->GetPresetCount(); ++i)
             if (dock->GetPresetGroupBox(unsigned(i))->FileName() == copy)
-                return dock->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetDisplayName();
+                return dock->GetPresetGroupBox(unsigned(i))->title();
         return copy;
     };
     EXPECT_NE(shownName(copies[0]), copies[0]);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 #include <functional>
 
@@ -33,6 +34,31 @@ struct SProjectDialog {
 };
 
 } // namespace
+
+// A question the user has to answer writes what it asks into the log, where a start held by it shows
+// why: the save question on "Neu" with unsaved work, answered here with "Abbrechen" as the user does.
+TEST_P(DocumentTest, TheSaveQuestionWritesWhatItAsksIntoTheLog) {
+    CExposureSeries* document = openModified(writeBracket());
+    ASSERT_NE(document, nullptr);
+    HDRMessageBox::SetDecisionHook(nullptr);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget());
+            box && box->CancelButton())
+            QTest::mouseClick(box->CancelButton(), Qt::LeftButton);
+    });
+    answer.start();
+    testing::internal::CaptureStdout();
+    m_pWindow->newProjectAct->trigger();
+    const std::string log = testing::internal::GetCapturedStdout();
+    answer.stop();
+    EXPECT_EQ(m_pWindow->ExposureSeries(), document) << "cancelled: the work stays";
+    const QString line =
+        "Message box: " + QCoreApplication::translate("HDRMainWindow", "Warnung") + ": " +
+        QCoreApplication::translate("HDRMainWindow", "Projekt nicht gespeichert. Speichern?") + "\n";
+    EXPECT_NE(log.find(line.toStdString()), std::string::npos) << log;
+}
 
 TEST_P(DocumentTest, UserChangesMarkTheDocumentAndNewOpenAndQuitAskBeforeDroppingIt) {
     HDRMainWindow* w = open();

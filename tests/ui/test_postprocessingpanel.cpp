@@ -108,8 +108,15 @@ class PostProcessingPanelTest : public DocumentTest {
             "type=\"enhance\">"
             "<slider visible=\"1\" version=\"0\" name=\"Textur\" min=\"0\" max=\"7\" default=\"0.1\" "
             "hastexture=\"1\"/><geometry visible=\"1\" version=\"0\" name=\"Masken\"/></operator>\n"));
-        return choosePreset("pp_v0_01_natural_balanced.ini");
+        // the look's filters this catalogue does not have are left out as it is read: the sharpening's row
+        CPostProcessing* preset = choosePreset("pp_v0_01_natural_balanced.ini");
+        m_iSharpening = -1;
+        for (int i = 0; preset && i < preset->m_Operators.size(); ++i)
+            if (preset->m_Operators[i].kernel == "MP_calcPixelSharpen")
+                m_iSharpening = i;
+        return m_iSharpening >= 0 ? preset : nullptr;
     }
+    int m_iSharpening = -1; ///< the sharpening's row in the look chooseTextureAndMaskPreset chose
     void screenshot(const QString& name) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(apptest::saveScreenshot(panel(), "ppanel_" + name + "_" + formName()));
@@ -520,39 +527,19 @@ TEST_P(PostProcessingPanelTest, RowsTheCatalogueDoesNotKnowNeverWriteOutsideThei
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
     _QListWidget* stack = p->StackList();
-    ASSERT_EQ(stack->count(), 2);
-    // Unknown to the file: the kernel's own name on a grey row, without a page.
-    EXPECT_EQ(stack->item(0)->text(), "NoSuchKernel");
-    EXPECT_EQ(stack->item(0)->background().color(), HDRPostProcessingDockWidget::s_PPOperatorColors[7]);
-    stack->setCurrentRow(1);
-    stack->setCurrentRow(0);
-    EXPECT_FALSE(p->PageStack()->isVisible()) << "no page of another operator";
-    // the page that was shown before (or any page) must not write into the foreign operator
-    const QVector<SOperator> stored = preset->m_Operators;
-    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
-    for (int i = 0; i < p->Catalogue().size(); ++i)
-        for (HDRSlider* slider : p->ParameterSet(i).sliders)
-            uitest::userSets(slider, 0.05f);
-    EXPECT_EQ(requests.count(), 0);
-    for (int r = 0; r < stored.size(); ++r)
-        for (int k = 0; k < stored[r].parameters.size(); ++k)
-            EXPECT_EQ(std::memcmp(stored[r].parameters[k].pfValues, preset->m_Operators[r].parameters[k].pfValues,
-                                  sizeof(SParameter::pfValues)),
-                      0)
-                << r << " " << k;
-    chooseFromMenu(stack, stack->item(0), stack->Action(_QListWidget::RESET));
-    EXPECT_EQ(std::memcmp(stored[0].parameters[0].pfValues, preset->m_Operators[0].parameters[0].pfValues,
-                          sizeof(SParameter::pfValues)),
-              0);
-
+    // Unknown to the file: left out as the preset is read, and named (the start tells it); no row
+    // stands for it, under its name or a piece of it.
+    EXPECT_EQ(preset->LastError(), CPostProcessing::UnknownOperatorText("MP_calcPixelNoSuchKernel"));
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(preset->m_Operators[0].kernel, "MP_calcPixelLocalContrast");
     // a preset operator with fewer rows than its page: the blend row it lacks is not written
-    stack->setCurrentRow(1);
-    const int index = p->FindOperatorListItemIdxByRow(1);
+    stack->setCurrentRow(0);
+    const int index = p->FindOperatorListItemIdxByRow(0);
     ASSERT_EQ(p->ParameterSet(index).blendModes.size(), 1);
-    ASSERT_EQ(preset->m_Operators[1].parameters.size(), 2);
+    ASSERT_EQ(preset->m_Operators[0].parameters.size(), 2);
     p->ParameterSet(index).blendModes[0]->setCurrentIndex(15);
     p->ParameterSet(index).opacities[0]->setValue(40);
-    EXPECT_EQ(preset->m_Operators[1].parameters.size(), 2);
+    EXPECT_EQ(preset->m_Operators[0].parameters.size(), 2);
 }
 
 TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndResult) {
@@ -696,7 +683,7 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     CPostProcessing* preset = chooseTextureAndMaskPreset();
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
-    p->StackList()->setCurrentRow(2); // the sharpening
+    p->StackList()->setCurrentRow(m_iSharpening);
     const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(1);
     ASSERT_EQ(set.textureButtons.size(), 1);
     ASSERT_EQ(set.geometries.size(), 1);
@@ -713,7 +700,7 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     set.textureButtons[0]->click();
     CTextureSelector::SetDecisionHook(nullptr);
     EXPECT_EQ(set.sliders[0]->GetValueInt(), 5);
-    EXPECT_NEAR(preset->m_Operators[2].parameters[0].pfValues[0], 5.0f / 7.0f, 1e-6);
+    EXPECT_NEAR(preset->m_Operators[m_iSharpening].parameters[0].pfValues[0], 5.0f / 7.0f, 1e-6);
     EXPECT_EQ(requests.count(), 1);
 
     // the mask editor opens over the preview in preview mode and writes its masks into row 1
@@ -730,7 +717,7 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     EXPECT_TRUE(previewOnWhileEditing);
     float masks[256];
     set.geometries[0]->GetValues(masks);
-    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[m_iSharpening].parameters[1].pfValues, sizeof masks), 0);
     EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "one mask added";
 
     // copy enables every paste button; "Nein" to delete keeps the masks, "Ja" clears them; paste brings
@@ -738,12 +725,12 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     set.geometryCopy[0]->click();
     EXPECT_TRUE(set.geometryPaste[0]->isEnabled());
     set.geometryDelete[0]->click();
-    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[m_iSharpening].parameters[1].pfValues, sizeof masks), 0);
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
     set.geometryDelete[0]->click();
-    EXPECT_NE(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_NE(std::memcmp(masks, preset->m_Operators[m_iSharpening].parameters[1].pfValues, sizeof masks), 0);
     set.geometryPaste[0]->click();
-    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[m_iSharpening].parameters[1].pfValues, sizeof masks), 0);
 }
 
 // The photographer floats the expert panel with its title bar's button: its texture button still opens
@@ -757,7 +744,7 @@ TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
     QTest::mouseClick(floatButton, Qt::LeftButton);
     ASSERT_TRUE(p->isFloating());
     ASSERT_NE(p->window(), m_pWindow.get()) << "a floating dock is a window of its own";
-    p->StackList()->setCurrentRow(2); // the sharpening
+    p->StackList()->setCurrentRow(m_iSharpening);
     const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(1);
     ASSERT_EQ(set.textureButtons.size(), 1);
     ASSERT_EQ(set.geometryEdit.size(), 1);
@@ -769,7 +756,7 @@ TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
     QTest::mouseClick(set.textureButtons[0], Qt::LeftButton);
     CTextureSelector::SetDecisionHook(nullptr);
     EXPECT_EQ(set.sliders[0]->GetValueInt(), 3) << "the texture chosen in the selector";
-    EXPECT_NEAR(preset->m_Operators[2].parameters[0].pfValues[0], 3.0f / 7.0f, 1e-6);
+    EXPECT_NEAR(preset->m_Operators[m_iSharpening].parameters[0].pfValues[0], 3.0f / 7.0f, 1e-6);
 
     int painted = 0;
     CGeometryPainter::SetDecisionHook([&](CGeometryPainter* painter) {
@@ -783,7 +770,7 @@ TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
     float masks[256];
     set.geometries[0]->GetValues(masks);
     EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "the mask drawn";
-    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0)
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[m_iSharpening].parameters[1].pfValues, sizeof masks), 0)
         << "the mask reached the operator";
     p->setFloating(false);
 }

@@ -421,8 +421,11 @@ TEST_F(PresetsTest, ImportingAFileBeyondTheLimitSaysWhatWasLeftOut) {
     ASSERT_EQ(dock->GetPresetCount(), before + 1);
     EXPECT_EQ(dock->GetPresetGroupBox(unsigned(before))->m_pPostProcessing->m_Operators.size(), 1000);
     const QString cut = leftOut(1500);
+    // the look named as its tile shows it
+    const QString shown = dock->GetPresetGroupBox(unsigned(before))->title();
+    EXPECT_TRUE(shown.endsWith(" Gross")) << qPrintable(shown);
     EXPECT_EQ(s_LastBoxText, QCoreApplication::translate("HDRPresetsDockWidget", "Importierte Presets:") +
-                                 " gross.ini  \r\n\r\nGross: " + cut);
+                                 " gross.ini  \r\n\r\n" + shown + ": " + cut);
 }
 
 // A user preset of more operators than a preset holds: the start says so once, naming the file, and

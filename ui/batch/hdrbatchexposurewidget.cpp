@@ -287,8 +287,10 @@ unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>
     if (!series.Exposures().empty() && !series.GetBuffer())
         series.HDR(true);
     if (series.Exposures().empty() || !series.GetBuffer() || !series.GetMaster() || !op.preset) {
-        HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Belichtungsreihe konnte nicht geladen werden."),
-                                      PROGRESS_WARNING);
+        // the series by its title, so that the log says which one gave no result and why
+        HDRProgressThread::AddMessage(
+            PROGRESS_BATCH, lumivo::labelled(title, tr("Belichtungsreihe konnte nicht geladen werden.")),
+            PROGRESS_ERROR);
         return nullptr;
     }
     HDRProgressThread::AddMessage(PROGRESS_BATCH, lumivo::labelled(tr("Post Processing"), title),

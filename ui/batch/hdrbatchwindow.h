@@ -53,7 +53,8 @@ class HDRBatchScanThread : public QThread {
   signals:
     /// total: the regular files found; files: those with an image ending, in scan order; links and
     /// folders: the entries of an image name that lead nowhere or are folders, never read.
-    void scanned(quint64 generation, int total, QStringList files, QStringList links, QStringList folders);
+    void scanned(quint64 generation, int total, QStringList files, QStringList links, QStringList folders,
+                 QStringList special);
 
   protected:
     void run() override;
@@ -124,6 +125,7 @@ struct SBatchRun {
     SBatchOperator op;
     std::unique_ptr<CPostProcessing> preset; ///< a copy of the chosen preset
     int failed = 0; ///< active series whose result was not saved (the worker's count, read after it ended)
+    int unsaved = 0; ///< of them, the series whose result was calculated but could not be written
 };
 
 /// The run's worker: one series after the other, from the newest box to the oldest.
@@ -318,9 +320,10 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// The source text that names a folder is scanned once it has rested a moment (sourceRested).
     void sourceRested();
     void scanSourceNow();
-    /// The scan's result arrives: the one of the current generation becomes the load threads.
+    /// The scan's result arrives: the one of the current generation becomes the load threads; the entries
+    /// of picture names that are dead links, folders or no regular files (special) are named.
     void sourceScanned(quint64 generation, int total, QStringList files, QStringList links,
-                       QStringList folders);
+                       QStringList folders, QStringList special);
     /// The scan's files (total: the regular files found) become load threads, the first wave starts.
     void acceptScan(int total, const QStringList& files);
     /// Forgets a running scan: it stops at its next entry and its result is dropped.

@@ -61,9 +61,10 @@ void HDRBatchScanThread::run() {
     // Only regular files count: a named pipe, a socket or a device among the images would block the
     // decode that opens it. The image endings are taken as the walk goes, so that a search of a big tree
     // neither keeps nor sorts the names of all its other files. An entry of an image name that is a
-    // folder or a link leading nowhere is never read, but named: the photographer looks for it.
+    // folder, a link leading nowhere, a pipe or a device is never read, but named: the photographer looks
+    // for it.
     int total = 0;
-    QStringList kept, links, folders;
+    QStringList kept, links, folders, special;
     const auto take = [&](const QString& path) {
         const QFileInfo info(path);
         if (info.isDir()) {
@@ -76,22 +77,38 @@ void HDRBatchScanThread::run() {
                 links << path;
             return;
         }
-        if (!lumivo::IsRegularFile(path))
+        if (!lumivo::IsRegularFile(path)) {
+            if (batchrules::IsBatchImagePath(path))
+                special << path;
             return;
+        }
         ++total;
         if (batchrules::IsBatchImagePath(path))
             kept << path;
     };
     if (m_bRecursive) {
+        // Hidden folders and files below the source are left out, as the source's own hidden files are:
+        // a hidden folder is searched only when the photographer chooses it as the source.
         QDirIterator it(QFileInfo(m_sFolder).absoluteFilePath(),
-                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System,
                         QDirIterator::Subdirectories);
         while (!m_pCancel->load() && it.hasNext())
             take(it.next());
         if (m_pCancel->load())
             return;
-        for (QStringList* list : {&kept, &links, &folders})
-            std::sort(list->begin(), list->end(), &HDRBatchWindow::caseInsensitiveLessThan);
+        // Folder by folder, each one's pictures together: a series never takes pictures of two folders,
+        // and a sub-folder's pictures must not come between those of its parent.
+        const auto byFolder = [](const QString& a, const QString& b) {
+            const QFileInfo fa(a), fb(b);
+            const QString da = fa.path().toLower(), db = fb.path().toLower();
+            if (da != db)
+                return da < db;
+            if (fa.path() != fb.path()) // folders whose names differ only in case
+                return fa.path() < fb.path();
+            return HDRBatchWindow::caseInsensitiveLessThan(fa.fileName(), fb.fileName());
+        };
+        for (QStringList* list : {&kept, &links, &folders, &special})
+            std::sort(list->begin(), list->end(), byFolder);
     } else {
         const QDir dir(m_sFolder);
         for (const QString& name : dir.entryList(
@@ -99,7 +116,7 @@ void HDRBatchScanThread::run() {
             take(m_sFolder + "/" + name);
     }
     if (!m_pCancel->load())
-        emit scanned(m_uiGeneration, total, kept, links, folders);
+        emit scanned(m_uiGeneration, total, kept, links, folders, special);
 }
 
 // --- load threads ---
@@ -187,7 +204,7 @@ void HDRBatchWindow::startImageLoading() {
 }
 
 void HDRBatchWindow::sourceScanned(quint64 generation, int total, QStringList files, QStringList links,
-                                   QStringList folders) {
+                                   QStringList folders, QStringList special) {
     if (generation != m_uiScanGeneration || !m_pScanCancel)
         return;
     m_pScanCancel.reset();
@@ -196,6 +213,8 @@ void HDRBatchWindow::sourceScanned(quint64 generation, int total, QStringList fi
         leaveOut(link, m_LeftOut.noFile, tr("Die Verknüpfung führt zu keiner Datei."), PROGRESS_ERROR);
     for (const QString& folder : std::as_const(folders))
         leaveOut(folder, m_LeftOut.noFile, tr("Das ist ein Ordner, keine Bilddatei."), PROGRESS_ERROR);
+    for (const QString& entry : std::as_const(special))
+        leaveOut(entry, m_LeftOut.noFile, tr("Das ist keine reguläre Datei."), PROGRESS_ERROR);
     acceptScan(total, files);
 }
 
@@ -399,9 +418,14 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
                          PROGRESS_WARNING);
         }
         if (ok) {
+            const QString folder = QFileInfo(thread->m_sPath).path();
             for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
                 HDRBatchExposureWidget* box = m_BatchExposures[i];
                 if (!box || !box->Series())
+                    continue;
+                // a series holds the pictures of one folder: the same bracket in two folders is two series
+                const std::vector<CExposure*>& taken = box->Series()->Exposures();
+                if (!taken.empty() && QFileInfo(taken.front()->GetFilePath()).path() != folder)
                     continue;
                 batchrules::SCandidate c;
                 c.count = box->Count();

@@ -257,6 +257,9 @@ void HDRBatchWindow::startBatchProcess() {
     m_pRun->ending = m_pFormatCombo->currentData().toString();
     m_pRun->op = currentOperator();
     if (m_pRun->op.preset) {
+        // what the look's file held that the run goes without (a filter the program does not know)
+        if (const QString fault = HDRPresetsDockWidget::ReadFault(m_pRun->op.preset); !fault.isEmpty())
+            HDRProgressThread::AddMessage(PROGRESS_BATCH, fault, PROGRESS_WARNING);
         m_pRun->preset = std::make_unique<CPostProcessing>(*m_pRun->op.preset);
         m_pRun->op.preset = m_pRun->preset.get();
     }
@@ -302,7 +305,7 @@ void HDRBatchWindow::processRun() {
     for (const SBatchJob& job : run.jobs)
         active += job.active ? 1 : 0;
     MP_UI_SetAnimCount(0.0f);
-    int done = 0, written = 0, failed = 0;
+    int done = 0, written = 0, failed = 0, unsaved = 0;
     double elapsed = 0.0;
     if (boxes == 0 || m_bCancelRequested)
         return;
@@ -350,6 +353,7 @@ void HDRBatchWindow::processRun() {
                     saved = true;
                     ++written;
                 } else {
+                    ++unsaved;
                     HDRProgressThread::AddMessage(
                         PROGRESS_BATCH,
                         lumivo::withSystemReason(
@@ -379,11 +383,12 @@ void HDRBatchWindow::processRun() {
     if (active > 0 && written == 0)
         HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Es wurde keine Ergebnisdatei gespeichert."),
                                       PROGRESS_ERROR);
-    else if (failed > 0)
+    else if (unsaved > 0) // each series that failed otherwise has its own line above, with its cause
         HDRProgressThread::AddMessage(
-            PROGRESS_BATCH, tr("%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.", nullptr, failed),
+            PROGRESS_BATCH, tr("%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.", nullptr, unsaved),
             PROGRESS_ERROR);
     m_pRun->failed = failed;
+    m_pRun->unsaved = unsaved;
 }
 
 void HDRBatchWindow::resortRun() {
@@ -439,6 +444,9 @@ void HDRBatchWindow::removeBatchExposure(quint32 exp) {
 }
 
 void HDRBatchWindow::progressCancelRequested() {
+    // after the run the button closes the log (the progress service does that); nothing is cancelled
+    if (!m_pProcessThread || m_pProcessThread->isFinished())
+        return;
     if (!m_bCancelRequested)
         HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Wird abgebrochen"), PROGRESS_WARNING);
     m_bCancelRequested = true;
@@ -458,16 +466,22 @@ void HDRBatchWindow::batchProcessFinished() {
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
     const int failed = m_pRun ? m_pRun->failed : 0;
+    const int unsaved = m_pRun ? m_pRun->unsaved : 0;
     m_pRun.reset();
     if (failed == 0) {
         defaultClicked();
         return;
     }
     // The series whose results were lost stay with the folders and settings they were computed with:
-    // once the cause is mended (room on the disk, another target), a start tries them again.
+    // once the cause is mended (room on the disk, another target), a start tries them again. A series that
+    // gave no result (its files gone, an invalid title) is no save failure: the log named its own cause.
     m_pStatusLabel->setText(
-        tr("%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.",
-           nullptr, failed));
+        unsaved == failed
+            ? tr("%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.",
+                 nullptr, failed)
+            : tr("%n Belichtungsreihe(n) ohne Ergebnis; das Protokoll nannte die Ursache(n). Sie bleiben in "
+                 "der Liste.",
+                 nullptr, failed));
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
     m_bStartRequested = false;

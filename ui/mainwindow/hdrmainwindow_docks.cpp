@@ -160,9 +160,7 @@ void HDRMainWindow::createDocks() {
     m_pHistogramDock->setObjectName("m_pHistogramDock");
     m_pHistogramDock->hide();
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
-    createPresetsDock();
-    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
-            &HDRMainWindow::dockVisibilityChanged);
+    // The expert panel's catalogue comes first: every preset file the presets panel reads is held to it.
     HDRPPFilmTypeAssistant::SetInstallationFolder(InstallationFolder());
     m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
     m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
@@ -171,6 +169,9 @@ void HDRMainWindow::createDocks() {
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing);
+    createPresetsDock();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
 
     m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");

@@ -37,10 +37,6 @@ namespace {
 
 // What a preset file's reader had to leave out or read as 0, under the preset's name; empty when it
 // read the whole file.
-QString readFault(const CPostProcessing* preset) {
-    return preset->LastError().isEmpty() ? QString()
-                                         : lumivo::labelled(preset->GetDisplayName(), preset->LastError());
-}
 
 // The length of a preset copy as the project wrote it, under the copy's file name.
 QString copyLengthKey(const QString& fileName) { return "PresetsDock/CopyLength/" + fileName; }
@@ -66,6 +62,13 @@ constexpr int kUserButton = 1;
 } // namespace
 
 void HDRPresetsDockWidget::SetSettingsFolder(const QString& folder) { s_SettingsFolder = folder; }
+
+QString HDRPresetsDockWidget::ReadFault(const CPostProcessing* preset) {
+    // the look as its tile shows it, with its category: "Natural – Balanced"
+    return preset->LastError().isEmpty()
+               ? QString()
+               : lumivo::labelled(preset->GetDisplayNameWithCategory(), preset->LastError());
+}
 QString HDRPresetsDockWidget::SettingsFolder() { return s_SettingsFolder; }
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -674,7 +677,7 @@ void HDRPresetsDockWidget::importButtonClicked() {
             }
             HDRPresetGroupBox::Count("m_iPresetsImported");
             createNewPresetFromFilePath(target);
-            if (const QString fault = readFault(m_Tiles.last()->m_pPostProcessing); !fault.isEmpty())
+            if (const QString fault = ReadFault(m_Tiles.last()->m_pPostProcessing); !fault.isEmpty())
                 faults << fault;
         }
         summary.Add(code, fileName);
@@ -730,10 +733,10 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     QStringList unreadable; // the copies no preset can be read from, by the look's shown name
     // A copy is named as the user knows its look: by the name of the tile of its file name, and by its file
     // name only where no tile has that file.
-    const auto shownName = [&keys](const QString& name) {
-        for (const CPresetFiles::STileKey& key : keys)
-            if (key.fileName == name)
-                return key.displayName;
+    const auto shownName = [this](const QString& name) {
+        for (const HDRPresetGroupBox* tile : std::as_const(m_Tiles))
+            if (tile->FileName() == name)
+                return tile->m_pPostProcessing->GetDisplayNameWithCategory();
         return name;
     };
     for (const QString& name : copies) {
@@ -757,11 +760,11 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         // A copy that cannot be read at all gives no preset name: its tile's is given, and the tile keeps
         // the preset it had.
         if (preset->ReadNothing()) {
-            unreadable << lumivo::labelled(kept.GetDisplayName(), preset->LastError());
+            unreadable << lumivo::labelled(kept.GetDisplayNameWithCategory(), preset->LastError());
             *preset = kept;
             continue;
         }
-        if (const QString fault = readFault(preset); !fault.isEmpty())
+        if (const QString fault = ReadFault(preset); !fault.isEmpty())
             m_ProjectNotices << fault;
         tile->m_pResetButton->setEnabled(true);
         tile->m_pSaveButton->setEnabled(true);

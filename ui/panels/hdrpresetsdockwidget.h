@@ -80,6 +80,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     /// The folder of the built-in presets (the installation's "settings"); set before construction.
     static void SetSettingsFolder(const QString& folder);
     static QString SettingsFolder();
+    /// What the last read of the preset's file left out or mended, under the look's shown name; empty when
+    /// it read the file whole.
+    static QString ReadFault(const CPostProcessing* preset);
 
     int m_iPreviewsInProgress = 0;
 
