@@ -184,6 +184,8 @@ int lumivoMain(int argc, char** argv) {
         COptions::destroy();
         return 1;
     }
+    // From here on a termination request ends the start at once, and later asks as closing the window does.
+    auto termination = std::make_unique<CTerminationRequest>();
     QDir().mkpath(userFolder());
     QDir::setCurrent(programFolder());
     startOpenCLProbe(programFolder());
@@ -236,7 +238,6 @@ int lumivoMain(int argc, char** argv) {
     std::fflush(stdout);
 
     auto window = std::make_unique<HDRMainWindow>(isLaterForm() && openCL ? 0 : -1, startArguments);
-    auto termination = std::make_unique<CTerminationRequest>(window.get());
     QTimer::singleShot(2500, splash.get(), &QWidget::close);
     // What later starts hand over goes to the window once it is shown: a question it asks before would
     // be the only window left when the splash closes, and the program would end with it. Until then

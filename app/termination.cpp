@@ -1,17 +1,21 @@
 #include "termination.h"
 
 #include "MP_state.h"
+#include "hdrdialogs.h"
+#include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QWidget>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lumivo {
 
@@ -19,24 +23,29 @@ namespace {
 // The signal handler only writes into a pipe; the event loop does the rest. The pipe is the process's one,
 // as the signal is.
 int s_SignalPipe[2] = {-1, -1};
-// How often a request that met a calculation looks again whether it has ended.
+// How often a waiting request looks again whether the answer, the save or the calculation has ended.
 constexpr int BUSY_RETRY_MS = 100;
 
 void onTerminate(int) {
+    // the interrupted code may be about to read errno
+    const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(s_SignalPipe[1], &byte, 1);
+    errno = saved;
 }
 
 void setHandler(void (*handler)(int)) {
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
+    // a read or a wait the signal interrupts goes on, as if nothing had happened
+    action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
 }
 } // namespace
 
-CTerminationRequest::CTerminationRequest(QWidget* mainWindow) : m_pMainWindow(mainWindow) {
+CTerminationRequest::CTerminationRequest(HDRMainWindow* mainWindow) : m_pMainWindow(mainWindow) {
     if (s_SignalPipe[0] >= 0 || ::pipe2(s_SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     m_pNotifier = new QSocketNotifier(s_SignalPipe[0], QSocketNotifier::Read, this);
@@ -55,6 +64,11 @@ CTerminationRequest::~CTerminationRequest() {
     HDRProgressThread::SetEnding(false);
 }
 
+HDRMainWindow* CTerminationRequest::window() const {
+    HDRMainWindow* const main = m_pMainWindow ? m_pMainWindow : g_pHDRMainWindow;
+    return main && main->IsBuilt() ? main : nullptr;
+}
+
 void CTerminationRequest::readSignal() {
     char bytes[16];
     while (::read(s_SignalPipe[0], bytes, sizeof bytes) > 0) {
@@ -64,26 +78,57 @@ void CTerminationRequest::readSignal() {
     Take();
 }
 
+void CTerminationRequest::takeLater() {
+    QTimer::singleShot(BUSY_RETRY_MS, this, [this] {
+        m_bTaking = false;
+        Take();
+    });
+}
+
 void CTerminationRequest::Take() {
     if (m_bTaking)
         return;
     m_bTaking = true;
+    HDRMainWindow* const main = window();
+    // Before the window is built nothing is open and nothing is the photographer's.
+    if (!main)
+        endAtOnce();
+    if (HDRAnswerScope::IsOpen()) {
+        // The photographer's answer comes first, and what it starts (a save) is carried out; the log of a
+        // failed save waits to be read. Only a question of the start, before the window is shown, is
+        // over nothing of the photographer's.
+        if (!main->HoldsUnsavedWork() && main->isHidden() && !main->HasClosed())
+            endAtOnce();
+        if (!std::exchange(m_bWaitedForAnswer, true))
+            m_uiKeptBefore = HDRAnswerScope::KeptCount();
+        takeLater();
+        return;
+    }
+    if (std::exchange(m_bWaitedForAnswer, false) && HDRAnswerScope::KeptCount() != m_uiKeptBefore) {
+        // the answer kept the program as it was
+        m_bTaking = false;
+        return;
+    }
     // From here on no progress log waits for "Fortfahren": the one that waits now stops, and so does one
     // the closing window ends.
     HDRProgressThread::SetEnding(true);
-    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
-        // The window does not close during a calculation or a slider animation; the animation stops as
-        // with Escape, a calculation runs to its end, and the request is taken then.
-        if (MP_UI_GetAnimMode() == 1)
-            MP_UI_SetKeyPressedMode(1);
-        QTimer::singleShot(BUSY_RETRY_MS, this, [this] {
-            m_bTaking = false;
-            Take();
-        });
+    if (main->HasClosed()) {
+        // the answer closed the window
+        endTheRest();
         return;
     }
-    // closed also before it is first shown, so that its layout is saved as at every end
-    if (!m_pMainWindow->close()) {
+    if (main->BuildsDocument())
+        endAtOnce();
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
+        // The window does not close during a calculation or a slider animation; the animation stops as
+        // with Escape, a calculation on the photographer's work runs to its end, and the request is taken
+        // then.
+        if (MP_UI_GetAnimMode() == 1)
+            MP_UI_SetKeyPressedMode(1);
+        takeLater();
+        return;
+    }
+    if (!main->close()) {
         // the photographer chose to keep the unsaved work open
         HDRProgressThread::SetEnding(false);
         m_bTaking = false;
@@ -95,13 +140,25 @@ void CTerminationRequest::Take() {
 void CTerminationRequest::endTheRest() {
     // Hidden, not closed: a window's own close may ask a question, and nobody is left to answer it. A
     // modal window hidden leaves its loop.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != m_pMainWindow && window->isVisible())
-            window->hide();
+    HDRMainWindow* const main = window();
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != main && other->isVisible())
+            other->hide();
     // Leaves every event loop, the nested ones of modal windows too; one opened from here on returns at
-    // once. A request during the start, before the event loop runs, ends it as soon as it does.
+    // once.
     QCoreApplication::exit(0);
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void CTerminationRequest::endAtOnce() {
+    if (HDRMainWindow* main = window())
+        main->prepareEnd();
+    std::printf("Ended on the termination request\n");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Unwinding would first finish the calculation under way, which nobody waits for; the files the
+    // program writes are whole or not there.
+    std::_Exit(0);
 }
 
 } // namespace lumivo

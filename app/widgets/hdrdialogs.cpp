@@ -35,6 +35,8 @@
 namespace {
 HDRMessageBox::DecisionHook s_pDecisionHook = nullptr;
 HDRFileDialog::Hook s_FileDialogHook;
+int s_iOpenAnswers = 0;
+unsigned s_uiKept = 0;
 
 QString folderMemoryFile() { return lumivo::userFolder() + "lastsaveformat.ini"; }
 
@@ -416,7 +418,16 @@ bool HDRMessageBox::YesClicked() const { return m_pYesButton && closer() == m_pY
 
 bool HDRMessageBox::CancelClicked() const { return m_pCancelButton && closer() == m_pCancelButton; }
 
+// --- answers ---
+
+HDRAnswerScope::HDRAnswerScope() { ++s_iOpenAnswers; }
+HDRAnswerScope::~HDRAnswerScope() { --s_iOpenAnswers; }
+bool HDRAnswerScope::IsOpen() { return s_iOpenAnswers > 0; }
+void HDRAnswerScope::NoteKept() { ++s_uiKept; }
+unsigned HDRAnswerScope::KeptCount() { return s_uiKept; }
+
 int HDRMessageBox::exec() {
+    const HDRAnswerScope answering;
     m_pDecided = nullptr;
     if (s_pDecisionHook) {
         m_pDecided = s_pDecisionHook(this);
@@ -465,6 +476,7 @@ void HDRFileDialog::SetHook(Hook hook) { s_FileDialogHook = std::move(hook); }
 void HDRFileDialog::SetShownLocale(const QLocale& locale) { s_ShownLocale = locale; }
 
 QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
+    const HDRAnswerScope answering;
     if (s_FileDialogHook)
         return s_FileDialogHook(request);
     if (request.kind == SFileDialogRequest::CHOOSE_FOLDER) {

@@ -65,6 +65,25 @@ class HDRInfoDialog : public QDialog {
     bool m_bInfoDockTextKept = false;
 };
 
+/// Marks the time the program waits for the photographer's answer (a question box, a file dialog) or
+/// carries it out (the question about unsaved work, the save dialog and the save it leads to). A
+/// termination request waits until none is open: it never answers for the photographer. GUI thread.
+class HDRAnswerScope {
+  public:
+    HDRAnswerScope();
+    ~HDRAnswerScope();
+    HDRAnswerScope(const HDRAnswerScope&) = delete;
+    HDRAnswerScope& operator=(const HDRAnswerScope&) = delete;
+
+    /// True while a scope is open.
+    static bool IsOpen();
+    /// Notes that the photographer kept the program as it was: "Abbrechen" to the question about
+    /// unsaved work, or a "Ja" whose save wrote no project.
+    static void NoteKept();
+    /// How often that was noted; a request that waited for the answer and sees it grow is dropped.
+    static unsigned KeptCount();
+};
+
 class HDRMessageBox : public QMessageBox {
   public:
     /// A question box; an empty yes text gives a box with the no button alone (the default button).

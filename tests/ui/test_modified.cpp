@@ -160,3 +160,84 @@ TEST_P(DocumentTest, UserChangesMarkTheDocumentAndNewOpenAndQuitAskBeforeDroppin
     EXPECT_FALSE(w->saveProjectAct->isEnabled());
     EXPECT_FALSE(w->isVisible());
 }
+
+namespace {
+
+/// The file dialogs as a user answers them here: the project save dialog cancelled (empty) or given a
+/// place the project cannot be written to, every open dialog given the other bracket.
+struct SSaveAnswer {
+    QString saveTo;
+    QStringList openFiles;
+    int saveDialogs = 0;
+};
+SSaveAnswer s_SaveAnswer;
+QStringList answerSaveDialog(SFileDialogRequest& request) {
+    if (request.kind != SFileDialogRequest::SAVE_FILE)
+        return s_SaveAnswer.openFiles;
+    ++s_SaveAnswer.saveDialogs;
+    return s_SaveAnswer.saveTo.isEmpty() ? QStringList() : QStringList{s_SaveAnswer.saveTo};
+}
+
+} // namespace
+
+// "Ja" to the save question, then the save dialog cancelled or a save that fails: no project was written,
+// so every road that would drop the work (quitting from the menu or by closing the window, New, Open,
+// loading a series or a single image by their keys) keeps the window and the work, as "Abbrechen" does.
+TEST_P(DocumentTest, AYesWhoseSaveWroteNoProjectKeepsTheWorkOnEveryRoad) {
+    HDRMainWindow* w = open();
+    w->resize(1000, 700);
+    w->show();
+    const QStringList bracket = writeBracket();
+    w->loadExposureLatitude(bracket);
+    CExposureSeries* document = w->ExposureSeries();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(w->saveProjectAct->isEnabled());
+    const QString markedTitle = w->windowTitle();
+    const std::vector<unsigned short> before = merged();
+    // a place no project can be written: its folder is a file
+    {
+        QFile file(m_dir.filePath("notafolder"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("a file, not a folder") > 0);
+    }
+    const QString unwritable = m_dir.filePath("notafolder/work.hdrLumivo");
+    s_SaveAnswer = SSaveAnswer();
+    s_SaveAnswer.openFiles = writeBracket("other");
+    HDRFileDialog::SetHook(&answerSaveDialog);
+
+    struct SRoad {
+        const char* name;
+        std::function<void()> take;
+    };
+    const SRoad roads[] = {
+        {"Quit from the menu", [&] { EXPECT_TRUE(uitest::chooseFromMenu(w, w->exitAct)); }},
+        {"window closed", [&] { w->windowHandle()->close(); }},
+        {"Ctrl+N", [&] { QTest::keyClick(w->windowHandle(), Qt::Key_N, Qt::ControlModifier); }},
+        {"Ctrl+O", [&] { QTest::keyClick(w->windowHandle(), Qt::Key_O, Qt::ControlModifier); }},
+        {"Ctrl+L", [&] { QTest::keyClick(w->windowHandle(), Qt::Key_L, Qt::ControlModifier); }},
+        {"Ctrl+I", [&] { QTest::keyClick(w->windowHandle(), Qt::Key_I, Qt::ControlModifier); }},
+    };
+    for (const QString& saveTo : {QString(), unwritable}) {
+        for (const SRoad& road : roads) {
+            SCOPED_TRACE(std::string(road.name) +
+                         (saveTo.isEmpty() ? ", dialog cancelled" : ", save failed"));
+            uitest::resetQuestions(1);
+            s_SaveAnswer.saveTo = saveTo;
+            s_SaveAnswer.saveDialogs = 0;
+            // the photographer works in the window again (the window system makes it the active one)
+            QApplication::setActiveWindow(w);
+            road.take();
+            QApplication::processEvents();
+            EXPECT_EQ(uitest::questions().asked, 1);
+            EXPECT_EQ(s_SaveAnswer.saveDialogs, 1) << "\"Ja\" asks where to save";
+            EXPECT_TRUE(w->isVisible());
+            ASSERT_EQ(w->ExposureSeries(), document) << "the work was dropped";
+            ASSERT_EQ(int(document->Exposures().size()), 3);
+            EXPECT_EQ(document->Exposures().front()->GetFilePath(), bracket.front());
+            EXPECT_EQ(merged(), before);
+            EXPECT_TRUE(w->saveProjectAct->isEnabled()) << "the work is still unsaved";
+            EXPECT_EQ(w->windowTitle(), markedTitle);
+            EXPECT_TRUE(w->ProjectPath().isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
+}

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -85,6 +86,18 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.start("/bin/sh", {file.fileName()});
+    }
+    /// A bracket of three exposures ("shot_1.jpg" …) in the folder; their paths, or fewer when one failed.
+    static QStringList writeShots(const QTemporaryDir& shots) {
+        QStringList pictures;
+        for (const testimg::Image16& exposure :
+             testimg::renderBracket(testimg::evRampScene(640, 480, 6, 0.004f), {-2.0f, 0.0f, 2.0f})) {
+            const QString path = shots.filePath(QString("shot_%1.jpg").arg(pictures.size() + 1));
+            if (!testimg::writeJpeg8(path, exposure))
+                break;
+            pictures << path;
+        }
+        return pictures;
     }
     /// Waits until the start is over and returns the start-up log when it ends with "Starting..." (the
     /// window exists then), else nothing. The start is over once the log says so, once the program has
@@ -290,12 +303,8 @@ TEST_P(StartupTest, ACutPresetIsToldOnlyAfterTheWindowWithPicturesNamed) {
     }
     QTemporaryDir shots;
     ASSERT_TRUE(shots.isValid());
-    QStringList pictures;
-    for (const testimg::Image16& exposure :
-         testimg::renderBracket(testimg::evRampScene(640, 480, 6, 0.004f), {-2.0f, 0.0f, 2.0f})) {
-        pictures << shots.filePath(QString("shot_%1.jpg").arg(pictures.size() + 1));
-        ASSERT_TRUE(testimg::writeJpeg8(pictures.last(), exposure));
-    }
+    const QStringList pictures = writeShots(shots);
+    ASSERT_EQ(pictures.size(), 3);
     QProcess process;
     start(process, pictures);
     const QString log = waitForStart(process);
@@ -311,6 +320,36 @@ TEST_P(StartupTest, ACutPresetIsToldOnlyAfterTheWindowWithPicturesNamed) {
     // the notice waits for an answer nobody gives here
     process.kill();
     process.waitForFinished(kHangGuardMs);
+}
+
+// A termination request during a start with pictures named: nothing of the photographer's is at stake
+// yet, so the start ends at once as closing the window ends the program (its layout written, its log
+// whole, status 0), neither ended by the signal nor asking about a project nobody saw.
+TEST_P(StartupTest, ATerminationRequestDuringTheStartEndsItAtOnce) {
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    const QStringList pictures = writeShots(shots);
+    ASSERT_EQ(pictures.size(), 3);
+    const auto log = [this] {
+        QFile file(userFile("startup.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QProcess process;
+    start(process, pictures);
+    // the log has come as far as the window, which opens the pictures
+    QElapsedTimer clock;
+    clock.start();
+    while (!log().contains("Argc: ") && process.state() != QProcess::NotRunning &&
+           clock.elapsed() < kHangGuardMs)
+        process.waitForReadyRead(20);
+    ASSERT_EQ(process.state(), QProcess::Running) << log().toStdString();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes(process));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString said = log() + QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(said.contains("Termination request\n")) << said.toStdString();
+    EXPECT_TRUE(QFile::exists(userFile("window.ini"))) << "the layout is written as at every end";
 }
 
 TEST_P(StartupTest, ArgumentsOpenAsGivenFromTheCommandLineAndASecondStart) {

@@ -1,15 +1,19 @@
 // A termination request (a logout, `kill -TERM`) as the running program receives it: a real signal to the
 // test process while the main window is shown and another window waits in a loop of its own. The program
 // must end: its event loop returns, no window stays open, and the photographer is asked at most once
-// about unsaved work.
+// about unsaved work. A question, a save dialog or a save under way is left to the photographer: the
+// program then ends, or stays, as the answer says.
 #include "batch_fixture.h"
 
 #include "hdraboutwindow.h"
 #include "termination.h"
+#include "ui_input.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 
 #include <csignal>
 #include <unistd.h>
@@ -32,48 +36,96 @@ class TerminationTest : public BatchTest {
                 shown << QString("%1 \"%2\"").arg(window->metaObject()->className(), window->windowTitle());
         return shown;
     }
-    /// Frees every loop a program that does not end sits in, and ends the event loop with 99.
+    /// Frees every loop a program that does not end sits in, and ends the event loop with 99. A log that
+    /// waits for "Fortfahren" is let go as the program's own end lets it go, whether its button shows.
     static void freeLoops() {
         HDRProgressThread::SetAutoContinue(true);
-        if (HDRProgressThread* service = HDRProgressThread::Instance())
-            if (service->Window() && service->Window()->ContinueButton()->isVisible())
-                service->Window()->ContinueButton()->click();
+        HDRProgressThread::SetEnding(true);
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         QCoreApplication::exit(99);
     }
 };
 
-enum class EOpen { BrowserLog, QuestionBox, AboutWindow };
+enum class EOpen { BrowserLog, QuestionBox, AboutWindow, Quit, Save };
+
+// What the hooks of the photographer's answers need to see.
+struct SAnswering {
+    lumivo::CTerminationRequest* request = nullptr;
+    int signalled = 0;
+    bool signalInQuestion = false; // a request while the save question waits for its answer
+    bool signalInDialog = false;   // a request while the save dialog waits for its answer
+    QString saveTo;                // the save dialog's answer; empty: cancelled
+    int saveDialogs = 0;
+    QStringList* folderAnswers = nullptr;
+};
+SAnswering s_Answering;
+
+/// A termination request as the system sends it; returns once the program has read it and waits.
+void requestTermination() {
+    ++s_Answering.signalled;
+    ::kill(::getpid(), SIGTERM);
+    const QDeadlineTimer bound(kHangGuardMs / 2);
+    while (!s_Answering.request->Pending() && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QPushButton* answerWithRequest(HDRMessageBox* box) {
+    if (uitest::isSaveQuestion(box) && s_Answering.signalInQuestion && s_Answering.signalled == 0)
+        requestTermination();
+    return uitest::answerQuestions(box);
+}
+
+QStringList answerDialogWithRequest(SFileDialogRequest& request) {
+    if (request.kind == SFileDialogRequest::CHOOSE_FOLDER && !s_Answering.folderAnswers->isEmpty())
+        return {s_Answering.folderAnswers->takeFirst()};
+    if (request.kind != SFileDialogRequest::SAVE_FILE)
+        return {};
+    ++s_Answering.saveDialogs;
+    if (s_Answering.signalInDialog && s_Answering.signalled == 0)
+        requestTermination();
+    return s_Answering.saveTo.isEmpty() ? QStringList() : QStringList{s_Answering.saveTo};
+}
 
 // The request while the series browser's log of the files it left out waits for "Fortfahren", while a
-// question box of the program waits for its answer, and while the about window is open over unsaved work,
-// whose question the photographer first turns down ("Abbrechen": the program stays as it was) and then
-// answers "Nein" to a second request.
-TEST_P(TerminationTest, ATerminationRequestEndsTheProgramWhateverWindowWaits) {
+// question box of the program waits for its answer, while the about window is open over unsaved work,
+// while the question of "Beenden" about unsaved work or its save dialog waits, and while a project is saved.
+// What the photographer answers holds: "Abbrechen", or "Ja" with the save dialog cancelled, keeps the
+// program as it was until a second request is answered "Nein"; a question box answered, a project saved
+// end it without a question about the project just saved.
+TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswers) {
     struct SCase {
         const char* name;
         EOpen open;
         bool unsaved;
-        int firstAnswer; // to the save question: 0 "Nein", -1 "Abbrechen"
+        int firstAnswer; // to the save question: 1 "Ja", 0 "Nein", -1 "Abbrechen"
+        bool saves;      // the save dialog, if it is asked, names a place
+        bool kept;       // the first answer keeps the program: a second request follows, answered "Nein"
         int asked;       // save questions asked in all
     };
     const SCase cases[] = {
-        {"browser_log", EOpen::BrowserLog, false, 0, 0},
-        {"question_box", EOpen::QuestionBox, false, 0, 0},
-        {"about_unsaved", EOpen::AboutWindow, true, 0, 1},
-        {"about_unsaved_kept", EOpen::AboutWindow, true, -1, 2},
+        {"browser_log", EOpen::BrowserLog, false, 0, false, false, 0},
+        {"question_box", EOpen::QuestionBox, false, 0, false, false, 0},
+        {"about_unsaved", EOpen::AboutWindow, true, 0, false, false, 1},
+        {"about_unsaved_kept", EOpen::AboutWindow, true, -1, false, true, 2},
+        {"quit_no", EOpen::Quit, true, 0, false, false, 1},
+        {"quit_cancel", EOpen::Quit, true, -1, false, true, 2},
+        {"quit_yes_dialog_cancelled", EOpen::Quit, true, 1, false, true, 2},
+        {"quit_yes_saved", EOpen::Quit, true, 1, true, false, 1},
+        {"save_under_way", EOpen::Save, true, 0, true, false, 0},
     };
     const QString thumbs = m_dir.filePath("thumbs");
     for (int k = 1; k <= 2; ++k)
         writeScene(thumbs, 80 + uint64_t(k), {QString("thumb_%1.jpg").arg(k)}, 320, 213);
     writeBytes(thumbs + "/note.jpg", "no picture, a note");
     const QStringList bracket = writeBracket("bracket", 200, 150);
+    const QString project = m_dir.filePath("work.hdrLumivo");
 
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         uitest::resetQuestions(c.firstAnswer);
         QFile::remove(lumivo::userFolder() + "window.ini");
+        QFile::remove(project);
         if (c.unsaved)
             openModified(bracket);
         else
@@ -82,15 +134,33 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramWhateverWindowWaits) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
         HDRProgressThread::SetAutoContinue(false); // the log waits for the photographer
         auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+        s_Answering = SAnswering();
+        s_Answering.request = request.get();
+        s_Answering.signalInQuestion = c.open == EOpen::Quit;
+        s_Answering.signalInDialog = c.open == EOpen::Save;
+        s_Answering.saveTo = c.saves ? project : QString();
+        s_Answering.folderAnswers = &m_folderAnswers;
+        HDRMessageBox::SetDecisionHook(&answerWithRequest);
+        HDRFileDialog::SetHook(&answerDialogWithRequest);
 
-        bool opened = false, returned = false, chosen = false, keptAfterNo = false;
-        int signalled = 0;
+        bool opened = false, returned = false, chosen = false, keptAfterAnswer = false, leftToUser = false;
+        int& signalled = s_Answering.signalled;
         QPointer<QWidget> waiting;
         QTimer::singleShot(0, m_pWindow.get(), [&] {
             opened = true;
             switch (c.open) {
             case EOpen::BrowserLog: m_pWindow->exposureSeriesBrowseAct->trigger(); break;
             case EOpen::AboutWindow: m_pWindow->aboutAct->trigger(); break;
+            case EOpen::Quit:
+                waiting = m_pWindow.get();
+                uitest::chooseFromMenu(m_pWindow.get(), m_pWindow->exitAct);
+                break;
+            case EOpen::Save:
+                waiting = m_pWindow.get();
+                // the tool bar's save button
+                QTest::mouseClick(m_pWindow->m_pToolBar->widgetForAction(m_pWindow->saveProjectAct),
+                                  Qt::LeftButton);
+                break;
             case EOpen::QuestionBox: {
                 // the program's own box, waiting in its own loop for a click
                 HDRMessageBox::SetDecisionHook(nullptr);
@@ -100,15 +170,15 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramWhateverWindowWaits) {
                                   QCoreApplication::translate("HDRMainWindow", "Ja"),
                                   QCoreApplication::translate("HDRMainWindow", "Nein"));
                 box.exec();
-                HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+                HDRMessageBox::SetDecisionHook(&answerWithRequest);
                 break;
             }
             }
             returned = true;
         });
         const auto signal = [&](QWidget* over) {
+            apptest::saveScreenshot(over, QString("termination_%1_%2").arg(shot(c.name)).arg(signalled + 1));
             ++signalled;
-            apptest::saveScreenshot(over, QString("termination_%1_%2").arg(shot(c.name)).arg(signalled));
             ::kill(::getpid(), SIGTERM);
         };
         QTimer poll;
@@ -130,12 +200,21 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramWhateverWindowWaits) {
                 }
                 return;
             }
-            if (signalled == 0 && modal && modal != m_pWindow.get()) {
+            if (c.open == EOpen::QuestionBox && signalled == 1 && request->Pending() && !leftToUser) {
+                // the request waits for the answer; the photographer gives it
+                auto* box = dynamic_cast<HDRMessageBox*>(modal);
+                leftToUser = box && box->isVisible();
+                if (box)
+                    QTest::mouseClick(box->NoButton(), Qt::LeftButton);
+                return;
+            }
+            if (signalled == 0 && (c.open == EOpen::AboutWindow || c.open == EOpen::QuestionBox) && modal &&
+                modal != m_pWindow.get()) {
                 waiting = modal;
                 signal(modal);
-            } else if (signalled == 1 && c.firstAnswer == -1 && uitest::questions().asked == 1) {
+            } else if (signalled == 1 && c.kept && uitest::questions().asked == 1 && !request->Pending()) {
                 // turned down: all stays as it was, until the next request
-                keptAfterNo = m_pWindow->isVisible() && waiting && waiting->isVisible();
+                keptAfterAnswer = m_pWindow->isVisible() && waiting && waiting->isVisible();
                 uitest::questions().answer = 0;
                 signal(waiting ? waiting.data() : m_pWindow.get());
             }
@@ -157,6 +236,7 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramWhateverWindowWaits) {
         guard.stop();
         request.reset();
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+        answerFolderChoices();
 
         EXPECT_TRUE(opened);
         EXPECT_FALSE(guarded) << "the program did not end; still shown: " << stillShown.join(", ").toStdString();
@@ -165,9 +245,16 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramWhateverWindowWaits) {
         EXPECT_EQ(shownWindows(), QStringList()) << "no window stays without the main window";
         EXPECT_EQ(HDRProgressThread::Instance(), nullptr) << "no log waits any more";
         EXPECT_EQ(uitest::questions().asked, c.asked);
-        EXPECT_EQ(signalled, c.firstAnswer == -1 ? 2 : 1);
-        if (c.firstAnswer == -1) {
-            EXPECT_TRUE(keptAfterNo) << "a question turned down keeps the program as it was";
+        EXPECT_EQ(signalled, c.kept ? 2 : 1);
+        if (c.kept) {
+            EXPECT_TRUE(keptAfterAnswer) << "an answer that kept the work keeps the program as it was";
+        }
+        if (c.open == EOpen::QuestionBox) {
+            EXPECT_TRUE(leftToUser) << "the question waited for its answer";
+        }
+        if (c.firstAnswer == 1 || c.open == EOpen::Save) {
+            EXPECT_EQ(s_Answering.saveDialogs, 1);
+            EXPECT_EQ(QFileInfo(project).isFile(), c.saves) << "saved only where the photographer said so";
         }
         EXPECT_TRUE(QFile::exists(lumivo::userFolder() + "window.ini")) << "the window closed as by hand";
         if (guarded)

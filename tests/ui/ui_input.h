@@ -1,10 +1,13 @@
 #pragma once
 // Input as the user gives it to the panels: a slider left at a value, a group box's title check box
-// clicked, a link of a text clicked.
+// clicked, a link of a text clicked, a command chosen from the menu bar.
 
 #include "hdrslider.h"
 
 #include <QGroupBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -34,6 +37,24 @@ inline void clickCheck(QGroupBox* box) {
     const QRect check =
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, check.center());
+}
+
+/// Chooses a command of the window's menu bar with the mouse: its menu opened, then its entry clicked.
+/// Where the platform binds no key to a standard command (Quit on the offscreen platform), this is the
+/// photographer's road to it. False when no menu holds the command.
+inline bool chooseFromMenu(QMainWindow* window, QAction* command) {
+    QMenuBar* bar = window->menuBar();
+    for (QAction* entry : bar->actions()) {
+        QMenu* menu = entry->menu();
+        if (!menu || !menu->actions().contains(command))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
+        if (!menu->isVisible())
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(command).center());
+        return true;
+    }
+    return false;
 }
 
 /// The addresses of the browser's links, in the order of its text.

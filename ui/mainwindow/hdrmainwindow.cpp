@@ -131,6 +131,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMain
 
     std::printf("%d ms - MainWindow Init\n", static_cast<int>(clock.elapsed()));
     std::fflush(stdout);
+    m_bBuilt = true;
     InterpretReceivedMessage(startArguments);
 }
 
@@ -198,11 +199,22 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    prepareEnd();
+    event->accept();
+    m_bClosed = true;
+    QMainWindow::closeEvent(event);
+}
+
+void HDRMainWindow::prepareEnd() {
     clearUndo();
     HDRProgressThread::ForcedQuit();
-    event->accept();
     persistentWindowState(true);
-    QMainWindow::closeEvent(event);
+}
+
+void HDRMainWindow::showEvent(QShowEvent* event) {
+    m_bShown = true;
+    m_bClosed = false;
+    QMainWindow::showEvent(event);
 }
 
 void HDRMainWindow::exit() { close(); }

@@ -269,7 +269,21 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void loadExposureLatitude(QStringList paths = QStringList());
     void loadExposureLatitudeVecSExp(QVector<SExposure>& files);
     void prepareExposureSeries();
-    /// Asks whether to save the modified project: 1 saved, 0 no, -1 cancel.
+    /// Whether the document is work of the photographer's that the question about unsaved work guards: a
+    /// modified document in a window that has been shown, not one a start or an open is still building.
+    bool HoldsUnsavedWork() const;
+    /// True while the window is not yet built, not yet shown, or an open builds its document: nothing of
+    /// the photographer's is at stake then.
+    bool BuildsDocument() const { return !m_bBuilt || !m_bShown || m_iOpening > 0; }
+    /// True once the constructor has made every part of the window (before it opens its start files).
+    bool IsBuilt() const { return m_bBuilt; }
+    /// True once the window's close has been accepted.
+    bool HasClosed() const { return m_bClosed; }
+    /// What every end does once the window may go: the recovery points cleared, the progress service
+    /// ended and the layout saved.
+    void prepareEnd();
+    /// Asks whether to save the modified project: 1 saved, 0 no, -1 cancel; a "yes" whose save did not
+    /// write the project (dialog cancelled, save failed) answers -1 too, so the work is kept.
     int askToSaveProject(bool threeButtons);
     /// Opens what the text of an older start names: its arguments joined by blanks, cut at extensions.
     void InterpretReceivedMessage(const QString& message);
@@ -356,8 +370,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// The batch window as series browser, and in batch-processing mode (hdrmainwindow_batch.cpp).
     void exposureSeriesBrowse();
     void batchProcessing();
-    void saveProject();
-    void saveProjectAs();
+    /// Both true only once the project file has been written; false when the dialog was cancelled or
+    /// the save failed (the document then stays modified).
+    bool saveProject();
+    bool saveProjectAs();
     void setUndo();
     void getUndo();
     void clearUndo();
@@ -376,6 +392,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -483,6 +500,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void resetDocument();
     /// The save question of an open: false when the user cancelled it.
     bool mayDropDocument();
+    /// Opens under way: the document they build is no work of the photographer's yet.
+    int m_iOpening = 0;
+    bool m_bBuilt = false;
+    bool m_bShown = false;
+    bool m_bClosed = false;
     /// The options window's default folder of a kind (HDROptionsWindow::EPaths); empty when none is set.
     QString optionsFolder(int kind) const;
     /// The open dialog for one or several files, started in the folder of that kind; the folder of a

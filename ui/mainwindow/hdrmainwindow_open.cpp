@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -146,17 +147,30 @@ int HDRMainWindow::askToSaveProject(bool threeButtons) {
         box.exec();
         answer = box.YesClicked() ? 1 : 0;
     }
-    if (answer == 1)
-        saveProject();
+    // Only a project that was written lets the document go: a cancelled dialog or a failed save (which
+    // has said why) keeps the work, as "Abbrechen" does.
+    if (answer == 1 && !saveProject())
+        return -1;
     return answer;
+}
+
+bool HDRMainWindow::HoldsUnsavedWork() const {
+    return !BuildsDocument() && m_pExposureSeries && MP_UI_GetAskForSaveProjectMode() &&
+           saveProjectAct->isEnabled();
 }
 
 bool HDRMainWindow::mayDropDocument() {
     if (!m_pExposureSeries)
         return true;
-    if (MP_UI_GetAskForSaveProjectMode() && saveProjectAct->isEnabled())
-        return askToSaveProject(true) != -1;
-    return true;
+    if (!MP_UI_GetAskForSaveProjectMode() || !saveProjectAct->isEnabled())
+        return true;
+    // The question, the save dialog and the save are one answer of the photographer's: a termination
+    // request waits for it and then does as it says.
+    const HDRAnswerScope answering;
+    if (askToSaveProject(true) != -1)
+        return true;
+    HDRAnswerScope::NoteKept();
+    return false;
 }
 
 bool HDRMainWindow::newProject() {
@@ -221,6 +235,7 @@ void HDRMainWindow::loadImage(QString path) {
     // The document stays until the user has chosen what replaces it: a cancelled dialog keeps it.
     if (!mayDropDocument())
         return;
+    const QScopedValueRollback<int> opening(m_iOpening, m_iOpening + 1);
     if (path.isEmpty()) {
         path = askForFiles(tr("Einzelbild laden"), HDROptionsWindow::PATH_SINGLE, m_strImageFileFilter, false)
                    .value(0);
@@ -238,6 +253,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths) {
     HDRCalculationScope holdsDocument;
     if (!mayDropDocument())
         return;
+    const QScopedValueRollback<int> opening(m_iOpening, m_iOpening + 1);
     if (paths.isEmpty()) {
         paths = askForFiles(tr("Belichtungsreihe laden"), HDROptionsWindow::PATH_SERIES, m_strImageFileFilter,
                             true);
@@ -280,6 +296,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths) {
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& files) {
     HDRCalculationScope busy;
+    const QScopedValueRollback<int> opening(m_iOpening, m_iOpening + 1);
     prepareExposureSeries();
     const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
     unsigned int categories = 3;

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QThread>
 
 #include <algorithm>
@@ -187,14 +188,13 @@ void HDRMainWindow::SetExposureSeries(CExposureSeries* series) {
     ++m_uiDocumentGeneration;
 }
 
-void HDRMainWindow::saveProject() {
+bool HDRMainWindow::saveProject() {
     if (m_strProjectPath.isEmpty())
-        saveProjectAs();
-    else
-        saveProjectFile();
+        return saveProjectAs();
+    return saveProjectFile();
 }
 
-void HDRMainWindow::saveProjectAs() {
+bool HDRMainWindow::saveProjectAs() {
     QString ownFolder;
     const QString proposed =
         proposedFileName(m_pExposureSeries, lumivo::isLaterForm() ? 100 : 200, tr("MyProject"), &ownFolder);
@@ -206,21 +206,25 @@ void HDRMainWindow::saveProjectAs() {
     request.filter = m_strProjectFileFilter;
     const QString chosen = HDRFileDialog::AskOne(this, request);
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString target = pf::WithExtension(chosen);
     // The dialog confirmed the name it returned, not the one completed here.
     if (target != chosen && !HDRFileDialog::ConfirmOverwrite(this, target))
-        return;
+        return false;
     HDRFileDialog::RememberFolder(target, folder);
     // A name the save could not take is not the document's: "save project" goes on to save where it
     // saved before, or asks again.
     const QString previous = std::exchange(m_strProjectPath, target);
     countStatistic("m_iProjectsSaved");
-    if (!saveProjectFile())
-        m_strProjectPath = previous;
+    if (saveProjectFile())
+        return true;
+    m_strProjectPath = previous;
+    return false;
 }
 
 bool HDRMainWindow::saveProjectFile() {
+    // A termination request waits for the save and for the photographer to read why one failed.
+    const HDRAnswerScope saving;
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(projectdata::kSaveCategory, false);
     ReportBridge bridge;
@@ -246,6 +250,7 @@ void HDRMainWindow::openProject(QString path) {
     HDRCalculationScope holdsDocument;
     if (m_pExposureSeries && !newProject())
         return;
+    const QScopedValueRollback<int> opening(m_iOpening, m_iOpening + 1);
     if (path.isEmpty()) {
         path =
             askForFiles(tr("Projekt laden"), HDROptionsWindow::PATH_PROJECTS, m_strProjectFileFilter, false)
