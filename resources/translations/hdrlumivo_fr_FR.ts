@@ -3994,7 +3994,7 @@
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation>Protéger hautes lumières et ombres</translation>
+        <translation>Protéger lumières et ombres</translation>
     </message>
 </context>
 <context>
