@@ -3101,7 +3101,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelColorIntensity</source>
-            <translation>Verstärkt oder dämpft die Leuchtkraft der Farben, während jedes Pixel seine Helligkeit behält. „Stärke“ reicht von blass bis sehr kräftig.</translation>
+            <translation>Verstärkt oder dämpft die Leuchtkraft der Farben, während jedes Pixel seine Helligkeit behält. „Stärke“ reicht von niedrig bis hoch.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelHSL</source>

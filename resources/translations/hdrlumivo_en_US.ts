@@ -5074,11 +5074,11 @@
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>Use local ghost bitmaps</translation>
+        <translation>Use local ghost masks</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>Use local MTB</translation>
+        <translation>Use local ghost masks</translation>
     </message>
     <message>
         <source>weich</source>
@@ -9357,7 +9357,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Strengthens or mutes the vividness of the colors while each pixel keeps its brightness. “Strength” runs from washed out to very vivid.</translation>
+        <translation>Strengthens or mutes the vividness of the colors while each pixel keeps its brightness. “Strength” runs from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>

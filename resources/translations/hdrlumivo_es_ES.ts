@@ -5018,11 +5018,11 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>Usar MTB local</translation>
+        <translation>Usar máscaras locales de fantasmas</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>Usar mapas de bits de fantasmas locales</translation>
+        <translation>Usar máscaras locales de fantasmas</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -9357,7 +9357,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Refuerza o atenúa la viveza de los colores mientras cada píxel conserva su brillo. “Fuerza” va de apagado a muy vivo.</translation>
+        <translation>Refuerza o atenúa la viveza de los colores mientras cada píxel conserva su brillo. “Fuerza” va de débil a fuerte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>

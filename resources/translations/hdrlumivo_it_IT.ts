@@ -5018,11 +5018,11 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>Usa MTB locale</translation>
+        <translation>Usa maschere locali dei fantasmi</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>Usa bitmap locali dei fantasmi</translation>
+        <translation>Usa maschere locali dei fantasmi</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -9357,7 +9357,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Rafforza o attenua la brillantezza dei colori, mentre ogni pixel conserva la sua luminosità. “Forza” va da spento a molto vivace.</translation>
+        <translation>Rafforza o attenua la brillantezza dei colori, mentre ogni pixel conserva la sua luminosità. “Forza” va da debole a forte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
