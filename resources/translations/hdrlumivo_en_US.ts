@@ -6874,15 +6874,15 @@
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Highlight Compression from “low” to “strong” (0 to 100%).</translation>
+        <translation>Highlight Compression from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation>Macro Detail from “low” to “strong” (0 to 100%).</translation>
+        <translation>Macro Detail from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation>Micro Detail from “low” to “strong” (0 to 100%).</translation>
+        <translation>Micro Detail from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
@@ -6910,7 +6910,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Strength from “low” to “strong” (0 to 100%).</translation>
+        <translation>Strength from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6926,7 +6926,7 @@
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Strength from “low” to “strong” (0 to 100%).</translation>
+        <translation>Strength from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
@@ -7150,7 +7150,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Correction from “low” to “strong” (1 to 100%).</translation>
+        <translation>Correction from “weak” to “strong” (1 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
@@ -7158,7 +7158,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Dither from “low” to “strong” (1 to 100%).</translation>
+        <translation>Dither from “weak” to “strong” (1 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
@@ -7286,7 +7286,7 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Refraction from “low” to “strong” (0 to 100%).</translation>
+        <translation>Refraction from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7498,7 +7498,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Bleaching from “low” to “strong” (0 to 100%).</translation>
+        <translation>Bleaching from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -7726,7 +7726,7 @@
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Strength from “low” to “strong” (0 to 500%).</translation>
+        <translation>Strength from “weak” to “strong” (0 to 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -9909,6 +9909,46 @@
         <source>Folie</source>
         <comment>Transparenz</comment>
         <translation>transparent</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtkompression: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Makrodetail: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Mikrodetail: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Stärke: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Korrektur: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dither: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Brechung: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Bleichung: gering … stark</comment>
+        <translation>weak</translation>
     </message>
     <message>
         <source>Schärfe</source>

@@ -7310,7 +7310,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Fuerza de “no” a “fuerte” (0 a 100%).</translation>
+        <translation>Fuerza de “nula” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -7374,7 +7374,7 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Fuerza de “no” a “fuerte” (0 a 100%).</translation>
+        <translation>Fuerza de “nula” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
@@ -9128,7 +9128,7 @@
     <message>
         <source>aus</source>
         <comment>Stärke</comment>
-        <translation>no</translation>
+        <translation>nula</translation>
     </message>
     <message>
         <source>hoch</source>

@@ -7310,7 +7310,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Forza da “off” a “forte” (da 0 a 100%).</translation>
+        <translation>Forza da “nulla” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -7374,7 +7374,7 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Forza da “off” a “forte” (da 0 a 100%).</translation>
+        <translation>Forza da “nulla” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
@@ -9128,7 +9128,7 @@
     <message>
         <source>aus</source>
         <comment>Stärke</comment>
-        <translation>off</translation>
+        <translation>nulla</translation>
     </message>
     <message>
         <source>hoch</source>
