@@ -4551,12 +4551,20 @@
             <translation>Optimale Werte für Rauschen, Tonwert, Klarheit, Farbe und Schärfe</translation>
         </message>
         <message>
+            <source>optimale Dynamik</source>
+            <translation>optimale Farbdynamik</translation>
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation>Alle deaktivieren</translation>
+        </message>
+        <message>
             <source>tooltip Optimize Alle aktivieren</source>
             <translation>Alle Optimierungen einschalten</translation>
         </message>
         <message>
             <source>tooltip Optimize Alles abschalten</source>
-            <translation>Alle Optimierungen abschalten</translation>
+            <translation>Alle Optimierungen ausschalten</translation>
         </message>
         <message>
             <source>tooltip Gamma Optimal</source>

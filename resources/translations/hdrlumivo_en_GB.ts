@@ -3598,7 +3598,7 @@
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation>optimal dynamics</translation>
+        <translation>optimal colour dynamics</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>

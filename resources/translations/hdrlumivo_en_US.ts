@@ -3598,7 +3598,7 @@
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation>optimal dynamics</translation>
+        <translation>optimal color dynamics</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>

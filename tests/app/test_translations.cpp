@@ -319,6 +319,10 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         // the colour vibrance row's tip names the ends its slider shows; the de-ghosting masks are named
         // without an abbreviation
         {"de_DE", "von blass bis sehr kräftig", "„Stärke“ reicht von niedrig bis hoch."},
+        {"de_DE", "^(optimale Dynamik|Alle abschalten|Alle Optimierungen abschalten)$", "optimale Farbdynamik"},
+        {"de_DE", "^Alle abschalten$", "Alle deaktivieren"},
+        {"en_GB", "^optimal dynamics$", "optimal colour dynamics"},
+        {"en_US", "^optimal dynamics$", "optimal color dynamics"},
         {"en_GB", R"(washed out to very vivid|\bMTB\b)", "“Strength” runs from low to high."},
         {"en_US", R"(washed out to very vivid|\bMTB\b)", "Use local ghost masks"},
         {"fr_FR", R"(de terne à très vif|\bMTB\b)", "va de faible à forte."},
