@@ -4533,7 +4533,7 @@
         </message>
         <message>
             <source>gringe Farbe</source>
-            <translation>geringe Farbe</translation>
+            <translation>blasse Farbe</translation>
         </message>
         <message>
             <source>0%</source>

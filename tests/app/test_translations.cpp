@@ -181,7 +181,7 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         // typos
         {"de_DE", "passene", "nicht die passende Auflösung"},
         {"de_DE", "Order wird", "Ordner wird nach Belichtungsreihen durchsucht"},
-        {"de_DE", "gringe", "geringe Farbe"},
+        {"de_DE", "gringe", "blasse Farbe"},
         {"de_DE", "Vergeben sie", "Vergeben Sie einen neuen Namen:"},
         {"de_DE", "Korrekturfenster Öffnen", "Korrekturfenster öffnen"},
         {"de_DE", "wieder hergestellt", "Masterbild wird wiederhergestellt"},
@@ -321,6 +321,7 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         {"de_DE", "von blass bis sehr kräftig", "„Stärke“ reicht von niedrig bis hoch."},
         {"de_DE", "^(optimale Dynamik|Alle abschalten|Alle Optimierungen abschalten)$", "optimale Farbdynamik"},
         {"de_DE", "^Alle abschalten$", "Alle deaktivieren"},
+        {"de_DE", "^geringe Farbe$", "blasse Farbe"},
         {"en_GB", "^optimal dynamics$", "optimal colour dynamics"},
         {"en_US", "^optimal dynamics$", "optimal color dynamics"},
         {"en_GB", R"(washed out to very vivid|\bMTB\b)", "“Strength” runs from low to high."},
