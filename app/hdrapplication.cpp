@@ -3,6 +3,7 @@
 #include "MP_state.h"
 #include "buildform.h"
 #include "startup.h"
+#include "wheelguard.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -167,6 +168,8 @@ bool HDRApplication::event(QEvent* event) {
 }
 
 bool HDRApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (lumivo::leaveWheelToPanel(watched, event))
+        return true;
     const bool result = QApplication::eventFilter(watched, event);
     if (MP_UI_GetAnimMode() != 1)
         return result;

@@ -2,6 +2,7 @@
 // The program's application object: it swallows input while the slider animation plays (Escape stops
 // it), keeps a file the desktop asks to open before the main window exists, and in the later form makes
 // the program a single instance per user: a second start hands its command line to the first and ends.
+// The wheel over a control of a scrolled panel that has no focus scrolls the panel (wheelguard.h).
 
 #include <QApplication>
 #include <QByteArray>

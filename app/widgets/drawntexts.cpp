@@ -1,12 +1,25 @@
 #include "drawntexts.h"
 
+#include <QPainter>
+
 class CDrawnTexts::CEngine : public QPaintEngine {
   public:
-    explicit CEngine(QStringList* texts) : QPaintEngine(QPaintEngine::AllFeatures), m_pTexts(texts) {}
+    CEngine(QStringList* texts, QStringList* cut)
+        : QPaintEngine(QPaintEngine::AllFeatures), m_pTexts(texts), m_pCut(cut) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { *m_pTexts << item.text(); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        *m_pTexts << item.text();
+        // where the text runs across against its clip, both in the painter's own coordinates
+        const QPainter* p = painter();
+        if (!p || !p->hasClipping())
+            return;
+        const QRectF clip = p->clipBoundingRect();
+        const qreal right = at.x() + item.width();
+        if (at.x() < clip.left() - 0.5 || right > clip.right() + 0.5)
+            *m_pCut << item.text();
+    }
     // everything else leaves no trace
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
@@ -26,9 +39,10 @@ class CDrawnTexts::CEngine : public QPaintEngine {
 
   private:
     QStringList* m_pTexts;
+    QStringList* m_pCut;
 };
 
-CDrawnTexts::CDrawnTexts(QSize size) : m_Size(size), m_pEngine(new CEngine(&m_Texts)) {}
+CDrawnTexts::CDrawnTexts(QSize size) : m_Size(size), m_pEngine(new CEngine(&m_Texts, &m_Cut)) {}
 
 CDrawnTexts::~CDrawnTexts() { delete m_pEngine; }
 

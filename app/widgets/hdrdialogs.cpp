@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "mainwindowlink.h"
 #include "namelimit.h"
+#include "picturetypes.h"
 #include "regularfile.h"
 #include "filetext.h"
 #include "urlopener.h"
@@ -103,63 +104,25 @@ void showNameLimit(QFileDialog& dialog, const QString& filter) {
 
 QLocale s_ShownLocale;
 
-// The files the program reads and writes, by ending, with the name the dialogs' Type column gives them in
-// the program's language: a picture by its format or by the maker of the camera that wrote it, and a
-// project. Qt names a file in the system's language, in a text it takes from the system.
-struct SFileKind {
-    const char* endings; // lower case, separated by blanks
-    const char* name;    // a picture format, a camera maker (raw), or empty for the project
-    bool raw;
-};
-const SFileKind FILE_KINDS[] = {
-    {"jpg jpeg jpe jif", "JPEG", false},
-    {"jp2", "JPEG 2000", false},
-    {"tif tiff tif32", "TIFF", false},
-    {"png", "PNG", false},
-    {"bmp", "BMP", false},
-    {"psd", "Photoshop", false},
-    {"pcx", "PCX", false},
-    {"tga", "TARGA", false},
-    {"exr", "OpenEXR", false},
-    {"hdr", "Radiance", false},
-    {"pfm", "PFM", false},
-    {"pcd", "Photo CD", false},
-    {"ppm", "PPM", false},
-    {"koa", "KOALA", false},
-    {"iff lbm", "IFF", false},
-    {"pict pct pic", "PICT", false},
-    {"sgi", "SGI", false},
-    {"cr2 crw", "Canon", true},
-    {"raf", "Fuji", true},
-    {"fff 3fr", "Hasselblad", true},
-    {"dng", "DNG", true},
-    {"kdc dcr", "Kodak", true},
-    {"mrw", "Minolta", true},
-    {"nef nrw nrf", "Nikon", true},
-    {"orf", "Olympus", true},
-    {"rw2 raw rwl", "Panasonic", true},
-    {"pef", "Pentax", true},
-    {"srw", "Samsung", true},
-    {"sr2 srf arw", "Sony", true},
-    {"hdrlumivo", "", false},
-};
-
-QString kindName(const SFileKind& kind) {
-    if (!*kind.name)
-        return QCoreApplication::translate("HDRFileDialog", "HDR-Lumivo-Projektdatei");
-    return kind.raw ? QCoreApplication::translate("HDRFileDialog", "%1-RAW-Bild").arg(kind.name)
-                    : QCoreApplication::translate("HDRFileDialog", "%1-Bild").arg(kind.name);
+// The name the dialogs' Type column gives a picture in the program's language: by its format or by the
+// maker of the camera that wrote it. Qt names a file in the system's language, in a text it takes from the
+// system.
+QString typeName(const lumivo::SPictureType& type) {
+    return type.raw ? QCoreApplication::translate("HDRFileDialog", "%1-RAW-Bild").arg(type.name)
+                    : QCoreApplication::translate("HDRFileDialog", "%1-Bild").arg(type.name);
 }
+
+QString projectTypeName() { return QCoreApplication::translate("HDRFileDialog", "HDR-Lumivo-Projektdatei"); }
 
 QString folderName() { return QCoreApplication::translate("HDRFileDialog", "Ordner"); }
 
 /// The Type column's text of a file (not a folder) with this ending.
 QString fileTypeName(const QString& suffix) {
-    const QString ending = suffix.toLower();
-    for (const SFileKind& kind : FILE_KINDS)
-        if (!ending.isEmpty() && QString::fromLatin1(kind.endings).split(' ').contains(ending))
-            return kindName(kind);
-    if (ending.isEmpty())
+    if (const lumivo::SPictureType* picture = lumivo::PictureTypeOf(suffix))
+        return typeName(*picture);
+    if (suffix.compare("hdrlumivo", Qt::CaseInsensitive) == 0)
+        return projectTypeName();
+    if (suffix.isEmpty())
         return QCoreApplication::translate("HDRFileDialog", "Datei");
     return QCoreApplication::translate("HDRFileDialog", "%1-Datei").arg(suffix.toUpper());
 }
@@ -198,9 +161,9 @@ QStringList columnSamples(int column) {
         for (qint64 unit = 1024; unit <= qint64(1) << 40; unit *= 1024)
             samples << s_ShownLocale.formattedDataSize(unit * 999 + unit / 100 * 99);
     } else if (column == TYPE) {
-        samples << folderName();
-        for (const SFileKind& kind : FILE_KINDS)
-            samples << kindName(kind);
+        samples << folderName() << projectTypeName();
+        for (const lumivo::SPictureType& type : lumivo::PictureTypes())
+            samples << typeName(type);
     } else if (column == DATE) {
         for (int month = 1; month <= 12; ++month)
             for (const int hour : {10, 22})
@@ -561,6 +524,17 @@ void HDRFileDialog::Remember(const QString& key, QString path, bool folderOnly) 
 QString HDRFileDialog::SuffixOf(const QString& entry) {
     const QRegularExpressionMatch match = QRegularExpression(R"(\(\*\.([A-Za-z0-9]+))").match(entry);
     return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString HDRFileDialog::PictureTypeEntries() {
+    QStringList entries;
+    for (const lumivo::SPictureType& type : lumivo::PictureTypes()) {
+        QStringList patterns;
+        for (const QString& ending : lumivo::PictureEndings(type))
+            patterns << "*" + ending;
+        entries << typeName(type) + " (" + patterns.join(' ') + ")";
+    }
+    return entries.join(";;");
 }
 
 bool HDRFileDialog::ConfirmOverwrite(QWidget* parent, const QString& path) {

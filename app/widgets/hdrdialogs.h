@@ -165,6 +165,9 @@ class HDRFileDialog {
     static void Remember(const QString& key, QString path, bool folderOnly);
     /// The first extension of a filter entry ("PNG 16-Bit (*.png)" gives "png"); empty for "*.*".
     static QString SuffixOf(const QString& entry);
+    /// The open dialogs' entries of the picture types the running form reads, joined by ";;": each named as
+    /// the Type column names its files, with its endings ("JPEG-Bild (*.jpg *.jpeg *.jpe *.jif)").
+    static QString PictureTypeEntries();
     /// For a path the program completed after the dialog closed: true when it does not exist or the user
     /// agrees to replace it.
     static bool ConfirmOverwrite(QWidget* parent, const QString& path);

@@ -3108,7 +3108,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelColorIntensity</source>
-            <translation>Verstärkt oder dämpft die Leuchtkraft der Farben, während jedes Pixel seine Helligkeit behält. „Stärke“ reicht von blass bis sehr kräftig.</translation>
+            <translation>Verstärkt oder dämpft die Leuchtkraft der Farben, während jedes Pixel seine Helligkeit behält. „Stärke“ reicht von niedrig bis hoch.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelHSL</source>
@@ -4540,7 +4540,7 @@
         </message>
         <message>
             <source>gringe Farbe</source>
-            <translation>geringe Farbe</translation>
+            <translation>blasse Farbe</translation>
         </message>
         <message>
             <source>0%</source>
@@ -4558,12 +4558,20 @@
             <translation>Optimale Werte für Rauschen, Tonwert, Klarheit, Farbe und Schärfe</translation>
         </message>
         <message>
+            <source>optimale Dynamik</source>
+            <translation>optimale Farbdynamik</translation>
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation>Alle deaktivieren</translation>
+        </message>
+        <message>
             <source>tooltip Optimize Alle aktivieren</source>
             <translation>Alle Optimierungen einschalten</translation>
         </message>
         <message>
             <source>tooltip Optimize Alles abschalten</source>
-            <translation>Alle Optimierungen abschalten</translation>
+            <translation>Alle Optimierungen ausschalten</translation>
         </message>
         <message>
             <source>tooltip Gamma Optimal</source>

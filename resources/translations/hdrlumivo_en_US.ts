@@ -3633,7 +3633,7 @@
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation>optimal dynamics</translation>
+        <translation>optimal color dynamics</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -5109,11 +5109,11 @@
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>Use local ghost bitmaps</translation>
+        <translation>Use local ghost masks</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>Use local MTB</translation>
+        <translation>Use local ghost masks</translation>
     </message>
     <message>
         <source>weich</source>
@@ -6909,15 +6909,15 @@
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Highlight Compression from “low” to “strong” (0 to 100%).</translation>
+        <translation>Highlight Compression from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation>Macro Detail from “low” to “strong” (0 to 100%).</translation>
+        <translation>Macro Detail from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation>Micro Detail from “low” to “strong” (0 to 100%).</translation>
+        <translation>Micro Detail from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
@@ -6945,7 +6945,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Strength from “low” to “strong” (0 to 100%).</translation>
+        <translation>Strength from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6961,7 +6961,7 @@
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Strength from “low” to “strong” (0 to 100%).</translation>
+        <translation>Strength from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
@@ -7185,7 +7185,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Correction from “low” to “strong” (1 to 100%).</translation>
+        <translation>Correction from “weak” to “strong” (1 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
@@ -7193,7 +7193,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Dither from “low” to “strong” (1 to 100%).</translation>
+        <translation>Dither from “weak” to “strong” (1 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
@@ -7321,7 +7321,7 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Refraction from “low” to “strong” (0 to 100%).</translation>
+        <translation>Refraction from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7533,7 +7533,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Bleaching from “low” to “strong” (0 to 100%).</translation>
+        <translation>Bleaching from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -7761,7 +7761,7 @@
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Strength from “low” to “strong” (0 to 500%).</translation>
+        <translation>Strength from “weak” to “strong” (0 to 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -9392,7 +9392,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Strengthens or mutes the vividness of the colors while each pixel keeps its brightness. “Strength” runs from washed out to very vivid.</translation>
+        <translation>Strengthens or mutes the vividness of the colors while each pixel keeps its brightness. “Strength” runs from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
@@ -9944,6 +9944,46 @@
         <source>Folie</source>
         <comment>Transparenz</comment>
         <translation>transparent</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtkompression: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Makrodetail: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Mikrodetail: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Stärke: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Korrektur: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dither: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Brechung: gering … stark</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Bleichung: gering … stark</comment>
+        <translation>weak</translation>
     </message>
     <message>
         <source>Schärfe</source>

@@ -5053,11 +5053,11 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>Usar MTB local</translation>
+        <translation>Usar máscaras locales de fantasmas</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>Usar mapas de bits de fantasmas locales</translation>
+        <translation>Usar máscaras locales de fantasmas</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -7345,7 +7345,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Fuerza de “no” a “fuerte” (0 a 100%).</translation>
+        <translation>Fuerza de “nula” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -7409,7 +7409,7 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Fuerza de “no” a “fuerte” (0 a 100%).</translation>
+        <translation>Fuerza de “nula” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
@@ -9163,7 +9163,7 @@
     <message>
         <source>aus</source>
         <comment>Stärke</comment>
-        <translation>no</translation>
+        <translation>nula</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -9392,7 +9392,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Refuerza o atenúa la viveza de los colores mientras cada píxel conserva su brillo. “Fuerza” va de apagado a muy vivo.</translation>
+        <translation>Refuerza o atenúa la viveza de los colores mientras cada píxel conserva su brillo. “Fuerza” va de débil a fuerte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>

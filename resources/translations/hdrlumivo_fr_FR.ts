@@ -4029,7 +4029,7 @@
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation>Protéger hautes lumières et ombres</translation>
+        <translation>Protéger lumières et ombres</translation>
     </message>
 </context>
 <context>
@@ -5053,11 +5053,11 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>MTB local</translation>
+        <translation>Masques de fantômes locaux</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>Utiliser des bitmaps de fantômes locaux</translation>
+        <translation>Utiliser des masques de fantômes locaux</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -9392,7 +9392,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Renforce ou atténue l&apos;éclat des couleurs tout en conservant la luminosité de chaque pixel. «&#xa0;Force&#xa0;» va de terne à très vif.</translation>
+        <translation>Renforce ou atténue l&apos;éclat des couleurs tout en conservant la luminosité de chaque pixel. «&#xa0;Force&#xa0;» va de faible à forte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>

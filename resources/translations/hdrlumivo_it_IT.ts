@@ -5053,11 +5053,11 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>Usa MTB locale</translation>
+        <translation>Usa maschere locali dei fantasmi</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation>Usa bitmap locali dei fantasmi</translation>
+        <translation>Usa maschere locali dei fantasmi</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -7345,7 +7345,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Forza da “off” a “forte” (da 0 a 100%).</translation>
+        <translation>Forza da “nulla” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -7409,7 +7409,7 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Forza da “off” a “forte” (da 0 a 100%).</translation>
+        <translation>Forza da “nulla” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
@@ -9163,7 +9163,7 @@
     <message>
         <source>aus</source>
         <comment>Stärke</comment>
-        <translation>off</translation>
+        <translation>nulla</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -9392,7 +9392,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Rafforza o attenua la brillantezza dei colori, mentre ogni pixel conserva la sua luminosità. “Forza” va da spento a molto vivace.</translation>
+        <translation>Rafforza o attenua la brillantezza dei colori, mentre ogni pixel conserva la sua luminosità. “Forza” va da debole a forte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>

@@ -181,7 +181,7 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         // typos
         {"de_DE", "passene", "nicht die passende Auflösung"},
         {"de_DE", "Order wird", "Ordner wird nach Belichtungsreihen durchsucht"},
-        {"de_DE", "gringe", "geringe Farbe"},
+        {"de_DE", "gringe", "blasse Farbe"},
         {"de_DE", "Vergeben sie", "Vergeben Sie einen neuen Namen:"},
         {"de_DE", "Korrekturfenster Öffnen", "Korrekturfenster öffnen"},
         {"de_DE", "wieder hergestellt", "Masterbild wird wiederhergestellt"},
@@ -316,6 +316,19 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         // a tip names the slider ends as the slider shows them, and a number stands apart from its metres
         {"de_DE", R"(von geringer bis|von solide bis|bis Neumond|\b\d+m\b)", "„Phase“ reicht von zunehmend bis abnehmend"},
         {"de_DE", R"(\b\d+m\b)", "Wassertiefe von „0 m“ bis „50 m“"},
+        // the colour vibrance row's tip names the ends its slider shows; the de-ghosting masks are named
+        // without an abbreviation
+        {"de_DE", "von blass bis sehr kräftig", "„Stärke“ reicht von niedrig bis hoch."},
+        {"de_DE", "^(optimale Dynamik|Alle abschalten|Alle Optimierungen abschalten)$", "optimale Farbdynamik"},
+        {"de_DE", "^Alle abschalten$", "Alle deaktivieren"},
+        {"de_DE", "^geringe Farbe$", "blasse Farbe"},
+        {"en_GB", "^optimal dynamics$", "optimal colour dynamics"},
+        {"en_US", "^optimal dynamics$", "optimal color dynamics"},
+        {"en_GB", R"(washed out to very vivid|\bMTB\b)", "“Strength” runs from low to high."},
+        {"en_US", R"(washed out to very vivid|\bMTB\b)", "Use local ghost masks"},
+        {"fr_FR", R"(de terne à très vif|\bMTB\b)", "va de faible à forte."},
+        {"it_IT", R"(da spento a molto vivace|\bMTB\b)", "“Forza” va da debole a forte."},
+        {"es_ES", R"(de apagado a muy vivo|\bMTB\b)", "“Fuerza” va de débil a fuerte."},
         {"en_GB", R"(solid to wrap|waxing to new moon|\b\d+m\b|\bEXIF\b|\w/ \w|^(starting|no parameters|use local))",
          "“Phase” runs from waxing to waning"},
         {"en_US", R"(solid to wrap|waxing to new moon|\b\d+m\b|\bEXIF\b|\w/ \w|^(starting|no parameters|use local))",

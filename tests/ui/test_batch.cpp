@@ -50,7 +50,6 @@ TEST(BatchRules, ScanTakesImageEndingsInAnyCase) {
             EXPECT_EQ(batchrules::IsBatchImagePath(c.path), c.taken) << c.path;
         // Samsung's RAW files are the later form's only
         EXPECT_EQ(batchrules::IsBatchImagePath("/x/SAM_0001.SRW"), form == lumivo::BuildForm::Later);
-        EXPECT_EQ(batchrules::ImageEndings().size(), form == lumivo::BuildForm::Later ? 45 : 44);
     }
     lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
 }

@@ -5,6 +5,7 @@
 
 #include "app_fixture.h"
 
+#include "batchrules.h"
 #include "catalogue_texts.h"
 #include "hdraboutwindow.h"
 #include "hdrbatchwindow.h"
@@ -32,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QFileDialog>
@@ -434,6 +436,72 @@ TEST(FileDialogLanguageTest, TypesAreNamedInTheProgramsLanguageInColumnsThatCutN
             nothingCut("widened");
         })) << "the dialog opened";
     }
+    startAnew("en_GB"); // the English texts the other window tests expect
+}
+
+// The picture types the program reads are one list. A file the open dialogs list under a type of
+// pictures is named by the Type column as that entry names it, is taken by a batch scan in any letter
+// case and, in the later form, ends a path in a message from another start; a file they do not list is
+// none of these. Among the files the lists disagreed on: a .jpe picture, a JPEG 2000 picture and a Sony
+// RAW file, and a DNG file that the list and the Type column named apart.
+TEST(FileDialogLanguageTest, EveryPictureTypeIsListedNamedScannedAndOpenedAlike) {
+    // every ending that one of the lists took, and two that none took
+    const QStringList endings = {"jpg", "jpeg", "jpe",  "jif", "jp2", "tif", "tiff", "tif32", "bmp", "png",
+                                 "psd", "pcx",  "tga",  "exr", "hdr", "pfm", "cr2",  "crw",   "raf", "fff",
+                                 "3fr", "dng",  "kdc",  "dcr", "mrw", "nef", "nrw",  "nrf",   "orf", "rw2",
+                                 "raw", "rwl",  "pef",  "srw", "sr2", "srf", "arw",  "pcd",   "ppm", "koa",
+                                 "iff", "lbm",  "pict", "pct", "pic", "sgi", "txt",  "xmp"};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& ending : endings) {
+        QFile file(folder.filePath("IMG_0001." + ending));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (BuildForm form : {BuildForm::Vantrel, BuildForm::Later}) {
+        lumivo::setBuildForm(form);
+        const bool later = form == BuildForm::Later;
+        SCOPED_TRACE(later ? "later form" : "first form");
+        ASSERT_TRUE(inDetailView(
+            "de_DE", folder.path(), int(endings.size()),
+            [&](QFileDialog* dialog, QTreeView* view) {
+                // the dialog's own list: the name of each entry by the pattern of each ending it lists
+                QHash<QString, QStringList> listedAs;
+                const QRegularExpression entry(R"(^(.*) \(([^)]*)\)$)");
+                for (const QString& filter : dialog->nameFilters()) {
+                    const QRegularExpressionMatch match = entry.match(filter);
+                    ASSERT_TRUE(match.hasMatch()) << filter.toStdString();
+                    for (const QString& pattern : match.captured(2).split(' '))
+                        if (pattern != "*.*")
+                            listedAs[pattern] << match.captured(1);
+                }
+                int pictures = 0;
+                for (const QString& ending : endings) {
+                    SCOPED_TRACE(ending.toStdString());
+                    const QStringList names = listedAs.value("*." + ending);
+                    ASSERT_LE(names.size(), 1) << "listed under " << names.join(", ").toStdString();
+                    const bool listed = names.size() == 1;
+                    pictures += listed;
+                    const QString type =
+                        rowOf(view, "IMG_0001." + ending).siblingAtColumn(2).data().toString();
+                    if (listed)
+                        EXPECT_EQ(type.toStdString(), names.first().toStdString());
+                    else
+                        EXPECT_EQ(type.toStdString(), ending.toUpper().toStdString() + "-Datei");
+                    EXPECT_EQ(batchrules::IsBatchImagePath("/a/IMG_0001." + ending.toUpper()), listed);
+                    EXPECT_EQ(batchrules::IsBatchImagePath("/a/IMG_0001." + ending), listed);
+                    if (later) {
+                        const QString path = "/a/IMG_0001." + ending;
+                        EXPECT_EQ(HDRMainWindow::SplitMessagePaths(path, nullptr),
+                                  listed ? QStringList{path} : QStringList());
+                    }
+                }
+                EXPECT_EQ(pictures, int(endings.size()) - (later ? 2 : 3))
+                    << "Samsung's RAW files: the later form's";
+                EXPECT_EQ(listedAs.value("*.dng").value(0).toStdString(), "DNG-RAW-Bild");
+            }))
+            << "the dialog opened";
+    }
+    lumivo::setBuildForm(BuildForm::Vantrel);
     startAnew("en_GB"); // the English texts the other window tests expect
 }
 

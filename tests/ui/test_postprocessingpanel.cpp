@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -827,6 +828,78 @@ TEST_P(PostProcessingPanelTest, GroupsStandInTheOrderTheyAreBuilt) {
     EXPECT_LE(web.top() - mood.bottom(), 2 * spacing) << "no hidden group leaves a gap";
     EXPECT_LE(chosen.top() - web.bottom(), 2 * spacing);
     screenshot("group_order_with_mood");
+}
+
+// Turning the wheel over the panel scrolls it, also where a masking box, a slider or a value box passes
+// under the pointer: none of them changes a filter unless the user has put the keyboard focus on it first;
+// then it takes the wheel and the panel stays. Through the main window's window, as the wheel arrives.
+TEST_P(PostProcessingPanelTest, TheWheelScrollsThePanelAndChangesOnlyTheControlWithFocus) {
+    CPostProcessing* preset = choosePreset("pp_v0_01_natural_balanced.ini");
+    ASSERT_TRUE(preset);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    HDRPostProcessingDockWidget* p = panel();
+    int row = 0;
+    while (row < preset->m_Operators.size() &&
+           preset->m_Operators[row].kernel != "MP_calcPixelColorIntensity")
+        ++row;
+    ASSERT_LT(row, preset->m_Operators.size()) << "the colour vibrance row";
+    p->StackList()->setCurrentRow(row);
+    QCoreApplication::processEvents();
+    const HDRPostProcessingDockWidget::SParameterSet& set =
+        p->ParameterSet(p->FindOperatorListItemIdxByRow(unsigned(row)));
+    ASSERT_FALSE(set.splines.isEmpty());
+    ASSERT_FALSE(set.sliders.isEmpty());
+    QComboBox* masking = set.splines[0]->m_pEffectCombo;
+    HDRSlider* strength = set.sliders[0];
+    ASSERT_TRUE(masking->isVisible() && strength->isVisible());
+    struct SControl {
+        const char* name;
+        QWidget* widget;
+        std::function<int()> value;
+    };
+    std::vector<SControl> controls = {
+        {"masking box", masking, [masking] { return masking->currentIndex(); }},
+        {"slider", strength->InnerSlider(), [strength] { return strength->GetValueInt(); }},
+        {"value box", strength->SpinBox(), [strength] { return strength->SpinBox()->value(); }},
+    };
+    for (QComboBox* blend : set.blendModes)
+        if (blend->isVisible())
+            controls.push_back({"blend box", blend, [blend] { return blend->currentIndex(); }});
+    auto* area = static_cast<QScrollArea*>(p->widget());
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the panel is longer than its dock";
+    for (const SControl& c : controls) {
+        SCOPED_TRACE(c.name);
+        // the control in the middle of the panel's view, the pointer on it
+        area->ensureWidgetVisible(c.widget, 0, area->viewport()->height() / 2);
+        QCoreApplication::processEvents();
+        const QPoint middle = c.widget->rect().center();
+        QWidget* under = m_pWindow->childAt(c.widget->mapTo(m_pWindow.get(), middle));
+        ASSERT_TRUE(under == c.widget || c.widget->isAncestorOf(under));
+        const int value = c.value(), scrolled = bar->value();
+        const int towards = scrolled < bar->maximum() ? -120 : 120; // down the panel where it goes on
+        for (int notch = 0; notch < 2; ++notch) {
+            uitest::turnWheel(c.widget, middle, towards);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(c.value(), value) << "the wheel changed a filter";
+        EXPECT_NE(bar->value(), scrolled) << "the panel did not scroll";
+        EXPECT_FALSE(c.widget->hasFocus()) << "the wheel gave the control the focus";
+    }
+    // A click puts the focus on the value box; the wheel now changes its value and leaves the panel.
+    QSpinBox* box = strength->SpinBox();
+    area->ensureWidgetVisible(box, 0, area->viewport()->height() / 2);
+    QCoreApplication::processEvents();
+    const QPoint middle = box->rect().center();
+    QTest::mouseClick(m_pWindow->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      box->mapTo(m_pWindow.get(), middle));
+    ASSERT_TRUE(box->hasFocus());
+    const int value = box->value(), scrolled = bar->value();
+    uitest::turnWheel(box, middle, 120);
+    QCoreApplication::processEvents();
+    EXPECT_GT(box->value(), value);
+    EXPECT_EQ(bar->value(), scrolled);
+    screenshot("wheel_scrolled");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, PostProcessingPanelTest,

@@ -391,27 +391,33 @@ class SliderTextsTest : public PPCatalogueTest {
 
 const struct {
     const char* locale;
-    const char* quotedEnds; // "from “low” to “high”" as the language writes it
+    const char* quotedEnds; // "from “low” to “high”" as the language writes it, {q} for a quoted end
+    const char* marks;      // the language's own marks around an end ({e}), as a pattern
     const char* range;      // "(0 to 100%)"
 } SLIDER_TIP_FORMS[] = {
-    {"de_DE", "\\bvon „(.+?)“ bis „(.+?)“", "\\((-?\\d+) bis (-?\\d+)"},
-    {"en_GB", "\\bfrom “(.+?)” to “(.+?)”", "\\((-?\\d+) to (-?\\d+)"},
-    {"en_US", "\\bfrom “(.+?)” to “(.+?)”", "\\((-?\\d+) to (-?\\d+)"},
-    {"fr_FR", "(?:\\bde |\\bd')«[ \u00A0](.+?)[ \u00A0]» à «[ \u00A0](.+?)[ \u00A0]»", "\\((-?\\d+) à (-?\\d+)"},
-    {"it_IT", "\\bda “(.+?)” ad? “(.+?)”", "\\(da (-?\\d+) a (-?\\d+)"},
-    {"es_ES", "\\bde “(.+?)” a “(.+?)”", "\\((-?\\d+) a (-?\\d+)"},
+    {"de_DE", "\\bvon {q} bis {q}", "„{e}“", "\\((-?\\d+) bis (-?\\d+)"},
+    {"en_GB", "\\bfrom {q} to {q}", "“{e}”", "\\((-?\\d+) to (-?\\d+)"},
+    {"en_US", "\\bfrom {q} to {q}", "“{e}”", "\\((-?\\d+) to (-?\\d+)"},
+    {"fr_FR", "(?:\\bde |\\bd'){q} à {q}", "«[ \u00A0]{e}[ \u00A0]»", "\\((-?\\d+) à (-?\\d+)"},
+    {"it_IT", "\\bda {q} ad? {q}", "“{e}”", "\\(da (-?\\d+) a (-?\\d+)"},
+    {"es_ES", "\\bde {q} a {q}", "“{e}”", "\\((-?\\d+) a (-?\\d+)"},
 };
+
+/// An end quoted in the marks of any language ("„low“", "« faible »", "\"low\""): the end without its marks.
+const char* const QUOTED_END = "[„“”\"«‚‘][ \u00A0]?(.+?)[ \u00A0]?[“”\"»‘’]";
 
 // A slider's tool tip that quotes where the slider runs quotes its ends as the slider shows them, in the
 // language's form for the slider's name ("Intensité : faible … élevée" is quoted "de « faible » à
-// « élevée »"), and gives the slider's own range: hovering never promises "links … rechts (-180 bis 180 °)"
-// over a slider that shows "normal … rechts" and runs from 0 to 180.
+// « élevée »") and in the language's own marks (a tip quoted in another language's marks is read too),
+// and gives the slider's own range: hovering never promises "links … rechts (-180 bis 180 °)" over a
+// slider that shows "normal … rechts" and runs from 0 to 180.
 TEST_P(SliderTextsTest, EverySliderTipQuotesTheEndsAndTheRangeTheSliderShows) {
     const QList<SCatalogueSlider> sliders = catalogueSliders(GetParam());
     ASSERT_GT(sliders.size(), 300);
     for (const auto& form : SLIDER_TIP_FORMS) {
         speak(form.locale);
-        const QRegularExpression quotedEnds(QString::fromUtf8(form.quotedEnds));
+        const QRegularExpression quotedEnds(
+            QString::fromUtf8(form.quotedEnds).replace("{q}", QString::fromUtf8(QUOTED_END)));
         const QRegularExpression range(QString::fromUtf8(form.range));
         int quoting = 0;
         for (const SCatalogueSlider& s : sliders) {
@@ -428,6 +434,13 @@ TEST_P(SliderTextsTest, EverySliderTipQuotesTheEndsAndTheRangeTheSliderShows) {
             EXPECT_TRUE(shown.endsWith(": " + ends.captured(1) + QString::fromUtf8(" … ") + ends.captured(2)))
                 << qPrintable(where) << " shows \"" << qPrintable(shown) << "\", its tip reads \""
                 << qPrintable(tip) << "\"";
+            for (int end : {1, 2}) {
+                const QRegularExpression own(QString::fromUtf8(form.marks).replace(
+                    "{e}", QRegularExpression::escape(ends.captured(end))));
+                EXPECT_TRUE(own.match(ends.captured(0)).hasMatch())
+                    << qPrintable(where) << ": \"" << qPrintable(ends.captured(0)) << "\" is not quoted as "
+                    << qPrintable(own.pattern());
+            }
             const QRegularExpressionMatch runs = range.match(tip);
             if (runs.hasMatch()) {
                 EXPECT_EQ(runs.captured(1).toInt(), s.minimum) << qPrintable(where) << ": " << qPrintable(tip);
@@ -435,6 +448,29 @@ TEST_P(SliderTextsTest, EverySliderTipQuotesTheEndsAndTheRangeTheSliderShows) {
             }
         }
         EXPECT_GT(quoting, 250) << form.locale;
+    }
+}
+
+// A slider's two ends are words of one pair in every language: no English slider runs from "low" to
+// "strong" (the highlight compression, the macro and micro detail), no Italian one from "off" to "forte",
+// no Spanish one from "no" to "fuerte".
+TEST_P(SliderTextsTest, EverySlidersEndsAreWordsOfOnePair) {
+    const struct {
+        const char* locale;
+        const char* unpaired;
+    } languages[] = {{"en_GB", ": (low … strong|weak … high)$"},
+                     {"en_US", ": (low … strong|weak … high)$"},
+                     {"it_IT", ": off … (forte|alta)$"},
+                     {"es_ES", ": no … (fuerte|alta)$"}};
+    const QList<SCatalogueSlider> sliders = catalogueSliders(GetParam());
+    for (const auto& language : languages) {
+        speak(language.locale);
+        const QRegularExpression unpaired(QString::fromUtf8(language.unpaired));
+        for (const SCatalogueSlider& s : sliders) {
+            const QString shown = shownSlider(s);
+            EXPECT_FALSE(unpaired.match(shown).hasMatch())
+                << language.locale << ", " << qPrintable(s.op) << ": " << qPrintable(shown);
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 // is drawn in (the widget's own, after the style sheet), against the room the style leaves between
 // border, padding and icon, across and up and down (descenders included). Windows and docks are the real
 // main window's, with a bracket loaded; every page of their stacks and tabs is measured, the mood
-// assistant's slider ends among them. A dock shows its title whole and breaks the lines of its texts
-// between words only, also when the later form's timeline shares the bottom with the information dock.
+// assistant's slider ends among them. Every entry of a combo box shown is drawn in turn as the box draws
+// it and must not run past the box's text field (the masking presets, the batch window's preset names).
+// A dock shows its title whole and breaks the lines of its texts between words only, also when the later
+// form's timeline shares the bottom with the information dock.
 #include "document_fixture.h"
 
 #include "drawntexts.h"
@@ -18,6 +20,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -156,6 +160,21 @@ bool measure(QWidget* w, const QRect& rect, SFit* fit) {
     return false;
 }
 
+/// The entries of a combo box that it shows cut off when chosen: each drawn in turn as the box draws it.
+QStringList cutEntries(QComboBox* box) {
+    QStringList cut;
+    const QSignalBlocker quiet(box); // the owner never hears of the entries shown
+    const int current = box->currentIndex();
+    for (int i = 0; i < box->count(); ++i) {
+        box->setCurrentIndex(i);
+        CDrawnTexts drawn(box->size());
+        box->render(&drawn);
+        cut << drawn.Cut();
+    }
+    box->setCurrentIndex(current);
+    return cut;
+}
+
 /// Whether the text shortens a word by hand: a word followed by a dot ("Enreg. anim. web", "Espace disque
 /// libre min.") that does not end a sentence. A full stop follows a word of five letters or more and ends the
 /// text or stands before the next sentence's capital ("Erfordert einen Neustart des Programms.").
@@ -210,6 +229,14 @@ class TextFitTest : public uitest::DocumentTest {
                 continue;
             w->ensurePolished();
             const bool shown = w->isVisible();
+            if (auto* box = qobject_cast<QComboBox*>(w); box && shown && !m_boxes.contains(box)) {
+                m_boxes.insert(box);
+                for (const QString& entry : cutEntries(box))
+                    m_cut.insert(QString("%1, %2 %3 %4 wide: entry \"%5\" cut off")
+                                     .arg(where, w->metaObject()->className(), w->objectName())
+                                     .arg(w->width())
+                                     .arg(entry));
+            }
             const bool across = fixedAcross(w) || (shown && bounded(w, window, Qt::Horizontal));
             const bool upDown = fixedUpDown(w) || (shown && bounded(w, window, Qt::Vertical));
             if (!across && !upDown)
@@ -358,6 +385,8 @@ class TextFitTest : public uitest::DocumentTest {
     }
 
     QSet<QString> m_cut;
+    /// The combo boxes measured in the current language's window.
+    QSet<const QComboBox*> m_boxes;
 };
 
 TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
@@ -450,6 +479,7 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
         }
         QCoreApplication::processEvents();
         m_pWindow.reset();
+        m_boxes.clear();
     }
     QStringList cut(m_cut.begin(), m_cut.end());
     cut.sort();

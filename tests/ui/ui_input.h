@@ -1,19 +1,24 @@
 #pragma once
 // Input as the user gives it to the panels: a slider left at a value, a group box's title check box
-// clicked, a link of a text clicked, a command chosen from the menu bar.
+// clicked, a link of a text clicked, a command chosen from the menu bar, the mouse wheel turned over a
+// widget.
 
 #include "hdrslider.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <optional>
 
@@ -88,6 +93,21 @@ inline bool clickLink(QTextBrowser* browser, const QString& href) {
     if (at)
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, *at);
     return at.has_value();
+}
+
+/// Turns the mouse wheel by the given angle (120 a notch; less than 0 towards the user) with the pointer at
+/// a point of the widget, as the window system hands it to the widget's window: the window finds the widget
+/// under the pointer, and a wheel event that widget leaves goes on to its parents.
+inline void turnWheel(QWidget* widget, QPoint at, int angle) {
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    if (!window)
+        return;
+    const QPointF local = widget->mapTo(top, at);
+    QWheelEvent event(local, window->mapToGlobal(local), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(window, &event); // as sent, it would pass for the program's own
 }
 
 } // namespace uitest

@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "labelledtext.h"
 #include "namelimit.h"
+#include "picturetypes.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
@@ -13,24 +14,7 @@
 
 namespace batchrules {
 
-const QStringList& ImageEndings() {
-    // the common ones first: a scan tests every path against them in this order
-    static const QStringList endings = {
-        ".jpg", ".jpeg", ".jp2", ".jif", ".tif", ".tiff", ".tif32", ".bmp",  ".png", ".psd", ".pcx",
-        ".tga", ".exr",  ".hdr", ".pfm", ".cr2", ".crw",  ".raf",   ".fff",  ".3fr", ".dng", ".kdc",
-        ".dcr", ".mrw",  ".nef", ".nrw", ".nrf", ".orf",  ".rw2",   ".raw",  ".rwl", ".pef", ".sr2",
-        ".srf", ".arw",  ".pcd", ".ppm", ".koa", ".iff",  ".lbm",   ".pict", ".pct", ".pic", ".sgi"};
-    // the later form also takes Samsung's RAW files
-    static const QStringList later = endings + QStringList{".srw"};
-    return lumivo::isLaterForm() ? later : endings;
-}
-
-bool IsBatchImagePath(const QString& path) {
-    for (const QString& ending : ImageEndings())
-        if (path.endsWith(ending, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
+bool IsBatchImagePath(const QString& path) { return lumivo::IsPicturePath(path); }
 
 bool IsUsableLuminance(float x) { return !std::isnan(x) && x >= 0.01f && x < 0.95f; }
 

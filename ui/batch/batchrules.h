@@ -10,9 +10,8 @@
 
 namespace batchrules {
 
-/// The file endings a scan takes in the running form, letter case ignored.
-const QStringList& ImageEndings();
-/// True when the whole path ends with one of the accepted endings (letter case ignored).
+/// True when the whole path ends with the ending of a picture the running form reads (letter case
+/// ignored): a scan takes such files.
 bool IsBatchImagePath(const QString& path);
 
 /// Automatic grouping: whether a mean luminance is usable at all (0.01 <= x < 0.95, a number).

@@ -227,6 +227,11 @@ void HDRBatchWindow::buildLayout() {
     m_pPPPresetCombo = combo(tr("Batch PostProcessing Preset"));
     m_pPPPresetCombo->setObjectName("m_pPPPresetCombo");
     m_pPPPresetCombo->setMaxVisibleItems(15);
+    // a preset's name shows whole in every language: the two boxes grow from their width to the longest
+    for (QComboBox* presets : {m_pHDRPresetCombo, m_pPPPresetCombo}) {
+        presets->setMaximumWidth(QWIDGETSIZE_MAX);
+        presets->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     if (later) {
         const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
         processing->addLayout(row({rowLabel(tr("HDR Vorbereitung:")), m_pPrepareButton,

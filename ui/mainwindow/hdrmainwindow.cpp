@@ -10,6 +10,7 @@
 #include "hdrbenchmarkwindow.h"
 #include "hdrcropwindow.h"
 #include "hdrcursor.h"
+#include "hdrdialogs.h"
 #include "hdrdocks.h"
 #include "hdrexifdockwidget.h"
 #include "hdrgeometrypainter.h"
@@ -92,17 +93,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMain
     connectDocumentActions();
     listenForDocumentChanges(true);
 
-    m_strImageFileFilter = tr("Alle Dateien") +
-                           " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;BMP (*.bmp)"
-                           ";;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr)"
-                           ";;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm);;Canon RAW (*.cr2 *.crw)"
-                           ";;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.dng)"
-                           ";;Kodak RAW (*.kdc *.dcr);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf)"
-                           ";;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl);;Pentax RAW (*.pef)";
-    if (lumivo::isLaterForm())
-        m_strImageFileFilter += ";;Samsung RAW (*.srw)";
-    m_strImageFileFilter += ";;Sony RAW (*.sr2 *.srf *.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm)"
-                            ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_strImageFileFilter = tr("Alle Dateien") + " (*.*);;" + HDRFileDialog::PictureTypeEntries();
     m_strResultFileFilter = resultwriter::FileTypeList({resultwriter::FORMAT_TIF8, resultwriter::FORMAT_JPG,
                                                         resultwriter::FORMAT_TIFF16, resultwriter::FORMAT_PNG,
                                                         resultwriter::FORMAT_JP2});

@@ -22,6 +22,7 @@
 #include "imageloader.h"
 #include "modelservices.h"
 #include "options.h"
+#include "picturetypes.h"
 #include "rawdevoptions.h"
 
 #include <QAction>
@@ -64,13 +65,12 @@ void forwardModelCategory(unsigned int category, const QString& title) {
 
 const char* const kProjectExtension = ".hdrLumivo";
 
+// The endings that end a path of a message text, tried in this order: the first form takes the few that
+// plug-ins hand over, the later form every picture it reads.
 QStringList extensionList() {
     if (!lumivo::isLaterForm())
         return {".ppm", ".pfm", ".jpg", ".tiff", ".tif"};
-    return {".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif",  ".tif32", ".bmp", ".png",
-            ".psd", ".pcx", ".tga", ".exr", ".hdr",  ".cr2", ".crw",  ".raf",  ".fff",   ".3fr", ".dng",
-            ".kdc", ".dcr", ".mrw", ".nef", ".nrw",  ".nrf", ".orf",  ".rw2",  ".raw",   ".rwl", ".pef",
-            ".srw", ".sr2", ".srf", ".pcd", ".koa",  ".iff", ".lbm",  ".pict", ".pct",   ".pic", ".sgi"};
+    return lumivo::PictureEndings();
 }
 
 void logLine(const QString& line) {

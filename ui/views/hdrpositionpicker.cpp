@@ -213,7 +213,14 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& title, QWidget* 
         break;
     case eModeLine:
     case eModeTriangle: m_pStack->hide(); break;
-    case eModeCurve: m_pStack->setCurrentIndex(1); break;
+    case eModeCurve:
+        // The preset box stands in a row of its own below the title, as wide as the picture, so that
+        // every preset shows its name whole.
+        m_pStack->setCurrentIndex(1);
+        row->removeWidget(m_pStack);
+        column->insertWidget(1, m_pStack);
+        m_pStack->setFixedWidth(pictureSide());
+        break;
     case eModeColor: {
         m_pStack->setCurrentIndex(0);
         m_pStack->setMinimumWidth(180);
