@@ -568,32 +568,40 @@ double lightLine(const std::vector<double>& l, int width, const SRealScene& s) {
     return 100.0 * double(lit) / double(std::max(columns, 1L));
 }
 
-// A look's luma against what its global tone curve alone would make of the merged picture's: the curve is
-// the look's mean luma at each level of the merged picture's luma (levels met by fewer than 20 pixels take
-// the nearest level that is), and the ratio is (look + 2) / (curve + 2) per pixel, 1 where the look acts on
-// every pixel alike.
-std::vector<double> againstGlobalCurve(const std::vector<double>& look, const std::vector<double>& merged) {
-    std::vector<double> sum(256, 0.0);
-    std::vector<long> n(256, 0);
-    const auto level = [](double v) { return size_t(std::clamp(int(v + 0.5), 0, 255)); };
+// A look's luma against what its global curves alone would make of the merged picture's: the curve is the
+// look's mean luma at each level of the merged picture's luma, one curve for each of the four kinds of colour
+// that blue and red above or below green make (a monochrome look turns a blue sea and a green hill of one
+// luma into different greys; levels met by fewer than 20 pixels take the nearest level of the kind that is),
+// and the ratio is (look + 2) / (curve + 2) per pixel, 1 where the look acts on every pixel alike.
+std::vector<double> againstGlobalCurve(const std::vector<double>& look, const unsigned short* merged) {
+    std::vector<double> sum(4 * 256, 0.0), curve(4 * 256, -1.0);
+    std::vector<long> n(4 * 256, 0);
+    const auto bin = [merged](size_t k) {
+        const unsigned short* p = merged + 3 * k;
+        const size_t kind = size_t(p[2] > p[1]) + 2 * size_t(p[0] > p[1]);
+        return kind * 256 + size_t(std::clamp(int(luma(p) + 0.5), 0, 255));
+    };
     for (size_t k = 0; k < look.size(); ++k) {
-        sum[level(merged[k])] += look[k];
-        ++n[level(merged[k])];
+        sum[bin(k)] += look[k];
+        ++n[bin(k)];
     }
-    std::vector<double> curve(256, -1.0);
-    for (size_t v = 0; v < 256; ++v)
-        if (n[v] >= 20)
-            curve[v] = sum[v] / double(n[v]);
-    for (size_t v = 0; v < 256; ++v)
-        for (size_t d = 1; curve[v] < 0 && d < 256; ++d) {
-            if (v >= d && n[v - d] >= 20)
-                curve[v] = curve[v - d];
-            else if (v + d < 256 && n[v + d] >= 20)
-                curve[v] = curve[v + d];
+    for (size_t b = 0; b < curve.size(); ++b)
+        if (n[b] >= 20)
+            curve[b] = sum[b] / double(n[b]);
+    for (size_t b = 0; b < curve.size(); ++b) {
+        const size_t v = b % 256;
+        for (size_t d = 1; curve[b] < 0 && d < 256; ++d) {
+            if (v >= d && n[b - d] >= 20)
+                curve[b] = curve[b - d];
+            else if (v + d < 256 && n[b + d] >= 20)
+                curve[b] = curve[b + d];
         }
+        if (curve[b] < 0)
+            curve[b] = double(v); // a kind of colour the picture hardly has
+    }
     std::vector<double> ratio(look.size());
     for (size_t k = 0; k < look.size(); ++k)
-        ratio[k] = (look[k] + 2.0) / (curve[level(merged[k])] + 2.0);
+        ratio[k] = (look[k] + 2.0) / (curve[bin(k)] + 2.0);
     return ratio;
 }
 
@@ -1195,10 +1203,14 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 //   and the fine structure of the open sky;
 // - the first look, applied when a series opens, scores at least what enfuse's fusion of the same exposures
 //   scores by MEF-SSIM (see testimg::mefSsim).
-// The looks shipped before crushed the eaves and the cave's crevices to black in "Starker Kontrast", laid a
-// white fog beside the sea rock and darkened the rock under its ridge in "Starker Kontrast" and
-// "Ausgebleicht", outlined the ridges in "Dramatisch", cast the shade olive in "Kräftig" and left the sunlit
-// rock waxy in the first look (see the figures printed).
+// The looks shipped before crushed 1.8 to 5.2 % of the pictures to black in "Starker Kontrast" (the rafters
+// under the eaves, the cave's crevices), darkened the rock under a bright ridge to 0.70 of the rock further
+// in and lit a hazy hill beside a rock's flank by 6 to 8 % (now no black, 0.91 to 0.92 and 2 to 5 %), and
+// "Dramatisch" drew a light line above a quarter of the ridge columns of the old house's roof (now 9 %).
+// What no look holds yet stands in notYet: the first look's MEF-SSIM (0.88 / 0.87 / 0.95 against 0.94 / 0.95
+// / 0.98), its texture in the sunlit tones (0.80 to 0.83), the fog beside a flank and the dark side under a
+// ridge in most strong looks, the olive shade of "Kräftig" (13 levels on the sea rock) and more; the test
+// prints every figure and, at its end, every measure not held.
 TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const QString folder = QString(LUMIVO_SOURCE_DIR) + "/../shared/real-brackets";
     if (!QFileInfo(folder).isDir())
@@ -1221,15 +1233,15 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
         {"02_natural_soft", {"dark side"}},
         {"03_natural_fresh", {"dark side", "lift"}},
         {"04_landscape_detail", {"lift", "sky", "texture", "white"}},
-        {"05_landscape_evening", {"lift", "sky", "texture"}},
+        {"05_landscape_evening", {"sky", "texture"}},
         {"06_architecture_clear", {"lift", "shade hue", "texture"}},
-        {"07_architecture_interior", {"band", "lift", "sky", "texture"}},
+        {"07_architecture_interior", {"band", "sky", "texture"}},
         {"08_monochrome_classic", {"dark side", "lift", "sky"}},
         {"09_monochrome_sepia", {"dark side", "lift", "sky"}},
-        {"10_monochrome_dramatic", {"black", "dark side", "lift"}},
+        {"10_monochrome_dramatic", {"dark side", "lift"}},
         {"11_artistic_glow", {"black", "dark side", "lift", "white"}},
         {"12_artistic_bleach", {"black", "dark side", "lift"}},
-        {"13_surreal_dramatic", {"dark side", "lift", "light line", "texture"}},
+        {"13_surreal_dramatic", {"dark side", "lift", "texture"}},
         {"14_surreal_strong", {"dark side", "lift", "rim", "shade hue", "white"}},
     };
     std::vector<std::string> failing;
@@ -1292,7 +1304,7 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
             w, h, prefix, [&](HDRPresetGroupBox* tile, const QString& name, const unsigned short* result) {
                 const std::string look = name.toStdString();
                 const std::vector<double> lr = lumaPlane(result, w, h);
-                const std::vector<double> ratio = againstGlobalCurve(lr, l);
+                const std::vector<double> ratio = againstGlobalCurve(lr, source.data());
                 const SExtremes e = extremesOf(result, w, h);
                 const double line = lightLine(lr, w, edges);
                 const SBand b = bandAgainst(ridgeBand(result, w, h, edges.distance, 25.0f), band),
