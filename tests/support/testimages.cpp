@@ -630,6 +630,104 @@ RadianceMap ridgeScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
         0.15f, rockTop);
 }
 
+std::vector<float> distanceToMask(const std::vector<char>& mask, int w, int h, float reach) {
+    std::vector<float> d(size_t(w) * size_t(h), reach);
+    for (size_t k = 0; k < d.size(); ++k)
+        if (mask[k])
+            d[k] = 0.0f;
+    const float diagonal = std::sqrt(2.0f);
+    const auto relax = [&](int x, int y, int dx, int dy, float step) {
+        const int xx = x + dx, yy = y + dy;
+        if (xx < 0 || yy < 0 || xx >= w || yy >= h)
+            return;
+        float& here = d[size_t(y) * size_t(w) + size_t(x)];
+        here = std::min(here, d[size_t(yy) * size_t(w) + size_t(xx)] + step);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            relax(x, y, -1, 0, 1.0f);
+            relax(x, y, 0, -1, 1.0f);
+            relax(x, y, -1, -1, diagonal);
+            relax(x, y, 1, -1, diagonal);
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            relax(x, y, 1, 0, 1.0f);
+            relax(x, y, 0, 1, 1.0f);
+            relax(x, y, 1, 1, diagonal);
+            relax(x, y, -1, 1, diagonal);
+        }
+    return d;
+}
+
+double mefSsim(const std::vector<std::vector<double>>& exposures, const std::vector<double>& fused, int w,
+               int h) {
+    constexpr int size = 11, n = size * size;
+    constexpr double p = 4.0, c = (0.03 * 255.0) * (0.03 * 255.0);
+    std::array<double, n> gauss{};
+    double gaussSum = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double r2 = double((x - 5) * (x - 5) + (y - 5) * (y - 5));
+            gauss[size_t(y * size + x)] = std::exp(-r2 / (2.0 * 1.5 * 1.5));
+            gaussSum += gauss[size_t(y * size + x)];
+        }
+    for (double& g : gauss)
+        g /= gaussSum;
+    const size_t count = exposures.size();
+    std::vector<std::array<double, n>> patch(count);
+    std::vector<double> strength(count), weight(count);
+    std::array<double, n> desired{};
+    double total = 0;
+    long windows = 0;
+    for (int y0 = 0; y0 + size <= h; ++y0)
+        for (int x0 = 0; x0 + size <= w; ++x0, ++windows) {
+            double strongest = 0, weights = 0;
+            for (size_t k = 0; k < count; ++k) {
+                double mean = 0;
+                for (int i = 0; i < n; ++i) {
+                    patch[k][size_t(i)] =
+                        exposures[k][size_t(y0 + i / size) * size_t(w) + size_t(x0 + i % size)];
+                    mean += patch[k][size_t(i)];
+                }
+                mean /= n;
+                double norm = 0;
+                for (double& v : patch[k]) {
+                    v -= mean;
+                    norm += v * v;
+                }
+                strength[k] = std::sqrt(norm) + 0.001;
+                weight[k] = std::pow(strength[k] / size, p) + 1e-16;
+                weights += weight[k];
+                strongest = std::max(strongest, strength[k]);
+            }
+            // the desired patch: the weighted structures, scaled to the strongest signal
+            desired.fill(0.0);
+            for (size_t k = 0; k < count; ++k)
+                for (int i = 0; i < n; ++i)
+                    desired[size_t(i)] += weight[k] / weights / strength[k] * patch[k][size_t(i)];
+            double norm = 0;
+            for (double v : desired)
+                norm += v * v;
+            const double scale = norm > 1e-20 ? strongest / std::sqrt(norm) : 1.0;
+            double md = 0, mf = 0;
+            for (int i = 0; i < n; ++i) {
+                md += gauss[size_t(i)] * desired[size_t(i)];
+                mf += gauss[size_t(i)] * fused[size_t(y0 + i / size) * size_t(w) + size_t(x0 + i % size)];
+            }
+            double vd = 0, vf = 0, cov = 0;
+            for (int i = 0; i < n; ++i) {
+                const double a = desired[size_t(i)] - md,
+                             b = fused[size_t(y0 + i / size) * size_t(w) + size_t(x0 + i % size)] - mf;
+                vd += gauss[size_t(i)] * a * a;
+                vf += gauss[size_t(i)] * b * b;
+                cov += gauss[size_t(i)] * a * b;
+            }
+            total += (2.0 * scale * cov + c) / (scale * scale * vd + vf + c);
+        }
+    return total / double(std::max(windows, 1L));
+}
+
 std::vector<Image16> cameraBracket(const RadianceMap& scene, const std::vector<float>& evs, uint64_t seed,
                                    float noise, float sharpening) {
     std::vector<Image16> bracket = renderBracket(scene, evs);

@@ -128,6 +128,18 @@ RadianceMap warmRidgeScene(int w, int h, uint64_t seed, std::vector<int>* rockTo
 /// Per pixel the distance (pixels) to the nearest rock pixel of a mass that fills every column x from
 /// row rockTop[x] down: 0 in the rock, at most reach.
 std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int reach);
+/// Per pixel the distance (pixels, by a chamfer of steps 1 and sqrt 2) to the nearest pixel that `mask` sets:
+/// 0 on it, at most reach.
+std::vector<float> distanceToMask(const std::vector<char>& mask, int w, int h, float reach);
+/// The MEF-SSIM index of a fused picture against the exposures it was made of (Ma, Zeng and Wang, "Perceptual
+/// quality assessment for multi-exposure image fusion", IEEE TIP 2015), at a single scale: every plane holds
+/// one grey value (0..255) per pixel, rows top-down, all w x h. In every 11 x 11 window the exposure with the
+/// strongest signal (the norm of its patch less its mean) sets the desired strength, the structures of all
+/// exposures weighted by their strengths to the power 4 the desired structure; the index is the mean over the
+/// windows of the SSIM's structure term between that desired patch and the fused one, with Gaussian-weighted
+/// statistics (sigma 1.5) and C = (0.03 * 255)^2. The mean brightness does not enter it.
+double mefSsim(const std::vector<std::vector<double>>& exposures, const std::vector<double>& fused, int w,
+               int h);
 /// A bracket as a camera writes it before the JPEG coding: each exposure rendered, with sensor noise of
 /// the given sigma (0..1 units, seeded with seed + its index), then sharpened in the camera by an unsharp
 /// mask (the [1 2 1] blur twice) with the given amount (0: none), which draws a thin bright rim along dark

@@ -342,12 +342,11 @@ TEST_P(PostProcessingPanelTest, ChosenPresetFillsTheStackAndEachCheckBoxRecalcul
     _QListWidget* stack = p->StackList();
     EXPECT_EQ(p->CurrentPostProcessing(), preset);
     ASSERT_EQ(stack->count(), 8);
-    EXPECT_EQ(
-        texts(stack),
-        QStringList({ppText("Entrauschen"), ppText("kantenerhaltende Weichzeichnung"),
-                     ppText("kantenerhaltende Weichzeichnung"),
-                     ppText("Tonemapping Fattal"), ppText("Local Contrast"), ppText("Local Contrast"),
-                     ppText("Graustufenumwandlung"), ppText("Helligkeit Kontrast Gamma")}));
+    EXPECT_EQ(texts(stack),
+              QStringList({ppText("Entrauschen"), ppText("kantenerhaltende Weichzeichnung"),
+                           ppText("kantenerhaltende Weichzeichnung"), ppText("Tonemapping Fattal"),
+                           ppText("Local Contrast"), ppText("Schärfen"), ppText("Graustufenumwandlung"),
+                           ppText("Helligkeit Kontrast Gamma")}));
     EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (8/8)");
     EXPECT_TRUE(p->windowTitle().contains(preset->GetDisplayName()));
     EXPECT_TRUE(p->PageStack()->isVisible());

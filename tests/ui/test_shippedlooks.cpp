@@ -34,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -482,6 +483,201 @@ double skyMean(const unsigned short* rgb, int width, const std::vector<float>& d
             ++n;
         }
     return sum / double(std::max(n, 1L));
+}
+
+// The edges of a real scene, found from its merged picture (luma `l`):
+// - rockTop: per column the first row of the ground under an open sky (0 where the ground reaches the top):
+//   going down from a smooth top, the first row whose luma, with its two neighbours in the row, falls below
+//   three quarters of the sky 4 to 8 rows above it and stays there for three rows;
+// - ridge: the columns, 16 from the sides, with at least 24 rows of sky over a step down to ground at most
+//   0.6 of that sky 3 to 8 rows below the edge;
+// - sky and distance: the sky's pixels and their distance from the ground (at most 80);
+// - ground: the distance of every pixel from the sky (0 in it, at most 100);
+// - dark and fromDark: the dark masses, whose 15 x 15 surroundings the merged picture shows below 35 % luma
+//   (a shaded rock, the shade under eaves), and every pixel's distance from them (at most 100); light: the
+//   pixels whose surroundings it shows at 45 % or more (a sky, a hazy hill, a sunlit wall).
+struct SRealScene {
+    std::vector<int> rockTop;
+    std::vector<char> ridge, sky, dark, light;
+    std::vector<float> distance, ground, fromDark;
+};
+
+SRealScene realSceneOf(const std::vector<double>& l, int width, int height) {
+    const SummedArea area(l, width, height);
+    const auto at = [width](int x, int y) { return size_t(y) * size_t(width) + size_t(x); };
+    const auto row3 = [&](int x, int y) {
+        return (l[at(std::max(x - 1, 0), y)] + l[at(x, y)] + l[at(std::min(x + 1, width - 1), y)]) / 3.0;
+    };
+    SRealScene s;
+    s.rockTop.assign(size_t(width), 0);
+    s.ridge.assign(size_t(width), 0);
+    for (int x = 0; x < width; ++x) {
+        // a smooth, not dark top: the sky
+        double mean = 0, square = 0;
+        for (int y = 2; y < 16; ++y) {
+            mean += row3(x, y);
+            square += row3(x, y) * row3(x, y);
+        }
+        mean /= 14.0;
+        if (mean < 80.0 || square / 14.0 - mean * mean > 16.0)
+            continue;
+        int top = height;
+        double sky = 0;
+        for (int y = 8; y + 3 < height && top == height; ++y) {
+            sky = 0;
+            for (int d = 4; d <= 8; ++d)
+                sky += row3(x, y - d) / 5.0;
+            if (row3(x, y) < 0.75 * sky && row3(x, y + 1) < 0.75 * sky && row3(x, y + 2) < 0.75 * sky)
+                top = y;
+        }
+        s.rockTop[size_t(x)] = top;
+        if (top < 24 || top + 8 >= height || x < 16 || x >= width - 16)
+            continue;
+        double ground = 0;
+        for (int y = top + 3; y <= top + 8; ++y)
+            ground += row3(x, y) / 6.0;
+        s.ridge[size_t(x)] = ground <= 0.6 * sky;
+    }
+    s.distance = testimg::distanceToRock(s.rockTop, height, 80);
+    s.sky.assign(l.size(), 0);
+    s.dark.assign(l.size(), 0);
+    s.light.assign(l.size(), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            s.sky[at(x, y)] = y < s.rockTop[size_t(x)];
+            const int r = std::min({7, x, y, width - 1 - x, height - 1 - y});
+            s.dark[at(x, y)] = area.mean(x, y, r) < 0.35 * 255.0;
+            s.light[at(x, y)] = area.mean(x, y, r) >= 0.45 * 255.0;
+        }
+    s.ground = testimg::distanceToMask(s.sky, width, height, 100.0f);
+    s.fromDark = testimg::distanceToMask(s.dark, width, height, 100.0f);
+    return s;
+}
+
+// The light line along a ridge: the share (per cent) of the ridge columns whose brighter row of the two just
+// above the edge stands more than two levels above the sky 5 rows above the edge.
+double lightLine(const std::vector<double>& l, int width, const SRealScene& s) {
+    long lit = 0, columns = 0;
+    for (int x = 0; x < width; ++x)
+        if (s.ridge[size_t(x)]) {
+            const int t = s.rockTop[size_t(x)];
+            const auto at = [&](int y) { return l[size_t(y) * size_t(width) + size_t(x)]; };
+            lit += std::max(at(t - 1), at(t - 2)) > at(t - 5) + 2.0;
+            ++columns;
+        }
+    return 100.0 * double(lit) / double(std::max(columns, 1L));
+}
+
+// A look's luma against what its global curves alone would make of the merged picture's: the curve is the
+// look's mean luma at each level of the merged picture's luma, one curve for each of the four kinds of colour
+// that blue and red above or below green make (a monochrome look turns a blue sea and a green hill of one
+// luma into different greys; levels met by fewer than 20 pixels take the nearest level of the kind that is),
+// and the ratio is (look + 2) / (curve + 2) per pixel, 1 where the look acts on every pixel alike.
+std::vector<double> againstGlobalCurve(const std::vector<double>& look, const unsigned short* merged) {
+    std::vector<double> sum(4 * 256, 0.0), curve(4 * 256, -1.0);
+    std::vector<long> n(4 * 256, 0);
+    const auto bin = [merged](size_t k) {
+        const unsigned short* p = merged + 3 * k;
+        const size_t kind = size_t(p[2] > p[1]) + 2 * size_t(p[0] > p[1]);
+        return kind * 256 + size_t(std::clamp(int(luma(p) + 0.5), 0, 255));
+    };
+    for (size_t k = 0; k < look.size(); ++k) {
+        sum[bin(k)] += look[k];
+        ++n[bin(k)];
+    }
+    for (size_t b = 0; b < curve.size(); ++b)
+        if (n[b] >= 20)
+            curve[b] = sum[b] / double(n[b]);
+    for (size_t b = 0; b < curve.size(); ++b) {
+        const size_t v = b % 256;
+        for (size_t d = 1; curve[b] < 0 && d < 256; ++d) {
+            if (v >= d && n[b - d] >= 20)
+                curve[b] = curve[b - d];
+            else if (v + d < 256 && n[b + d] >= 20)
+                curve[b] = curve[b + d];
+        }
+        if (curve[b] < 0)
+            curve[b] = double(v); // a kind of colour the picture hardly has
+    }
+    std::vector<double> ratio(look.size());
+    for (size_t k = 0; k < look.size(); ++k)
+        ratio[k] = (look[k] + 2.0) / (curve[bin(k)] + 2.0);
+    return ratio;
+}
+
+// How a look shifts one side of an edge against the other, with its global tone curve taken out (`ratio`,
+// see againstGlobalCurve): the mean over the pixels `near` an edge of their ratio over the mean ratio of the
+// pixels `far` from it within 80 pixels around them whose merged luma (`merged`) lies in the same eighth of
+// the range, so that a hill is held to the hill further out and not to the sky above it; 1 where the look
+// treats both sides alike. Averaged over the near pixels of every 32 x 32 tile that holds at least 100 of
+// them: the tiles' mean and the tile at the given share of the range (0.9: a tenth of the tiles lies beyond
+// it), so that a fog beside one flank is not lost among all the other edges.
+struct SSides {
+    double mean, tile;
+};
+
+template <typename Near, typename Far>
+SSides nearOverFar(double share, const std::vector<double>& ratio, const std::vector<double>& merged,
+                   int width, int height, Near near, Far far) {
+    const int tilesAcross = (width + 31) / 32;
+    std::vector<double> tileSum(size_t(tilesAcross) * size_t((height + 31) / 32), 0.0);
+    std::vector<long> tileCount(tileSum.size(), 0);
+    const auto eighth = [&](size_t k) { return std::min(int(merged[k] / 32.0), 7); };
+    for (int tone = 0; tone < 8; ++tone) {
+        std::vector<double> farRatio(ratio.size(), 0.0), farCount(ratio.size(), 0.0);
+        for (size_t k = 0; k < ratio.size(); ++k)
+            if (eighth(k) == tone && far(k)) {
+                farRatio[k] = ratio[k];
+                farCount[k] = 1.0;
+            }
+        const SummedArea sums(farRatio, width, height), counts(farCount, width, height);
+        for (int y = 16; y < height - 16; ++y)
+            for (int x = 16; x < width - 16; ++x) {
+                const size_t k = size_t(y) * size_t(width) + size_t(x);
+                if (eighth(k) != tone || !near(k))
+                    continue;
+                const int r = std::min({80, x, y, width - 1 - x, height - 1 - y});
+                const double c = counts.mean(x, y, r);
+                if (c * double((2 * r + 1) * (2 * r + 1)) < 100.0)
+                    continue;
+                const size_t tile = size_t(y / 32) * size_t(tilesAcross) + size_t(x / 32);
+                tileSum[tile] += ratio[k] / (sums.mean(x, y, r) / c);
+                ++tileCount[tile];
+            }
+    }
+    std::vector<double> tiles;
+    for (size_t t = 0; t < tileSum.size(); ++t)
+        if (tileCount[t] >= 100)
+            tiles.push_back(tileSum[t] / double(tileCount[t]));
+    if (tiles.empty())
+        return {1.0, 1.0};
+    double mean = 0;
+    for (double v : tiles)
+        mean += v / double(tiles.size());
+    std::sort(tiles.begin(), tiles.end());
+    return {mean, tiles[std::min(tiles.size() - 1, size_t(share * double(tiles.size())))]};
+}
+
+// The mean blue less green (levels) over a mask.
+double blueLessGreen(const unsigned short* rgb, const std::vector<char>& mask) {
+    double sum = 0;
+    long n = 0;
+    for (size_t k = 0; k < mask.size(); ++k)
+        if (mask[k]) {
+            sum += (double(rgb[3 * k + 2]) - double(rgb[3 * k + 1])) / 257.0;
+            ++n;
+        }
+    return sum / double(std::max(n, 1L));
+}
+
+// The grey values (0..255, the weights of the index's authors) of a picture.
+std::vector<double> greyPlane(const unsigned short* rgb, size_t pixels) {
+    std::vector<double> g(pixels);
+    for (size_t k = 0; k < pixels; ++k)
+        g[k] = (0.298936021293775 * rgb[3 * k] + 0.587043074451121 * rgb[3 * k + 1] +
+                0.114020904255103 * rgb[3 * k + 2]) /
+               257.0;
+    return g;
 }
 
 // Writes the high bytes of a picture as a PNG file.
@@ -985,6 +1181,182 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::warmRidgeScene(960, 640, 43, &rockTop);
     checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true);
+}
+
+// The looks on three real camera brackets (../shared/real-brackets next to the project's folder: a sunlit sea
+// rock and its shaded flank under a hazy sky, a shaded cave wall beside a bay and forested hills, an old
+// house with dark wooden eaves under a sunlit wall), each look clicked as the user does and measured against
+// the merged picture, whose edges the test finds itself (see realSceneOf):
+// - it adds at most 2 % of pure black and of pure white;
+// - it draws no light line along a ridge: at most 10 % of the ridge columns carry a line 1 to 2 pixels above
+//   the edge brighter than the sky 5 pixels above it, and the rim (the mean of those rows against the sky
+//   behind, see ridgeBand) stays within 3 % of the merged picture's;
+// - with its global tone curve taken out, the ground 3 to 25 pixels from the sky keeps at least 0.92 of the
+//   ground 40 to 80 pixels in (no dark side under a bright edge), and what lies 10 to 35 pixels beside a dark
+//   mass (a rock's flank, the shade under eaves) comes out at most 3 % lighter than what lies 40 to 80 pixels
+//   beside it (no fog);
+// - a look not meant to tone keeps the shade's hue, its blue less green within 8 levels of the merged
+//   picture's;
+// - a look not meant to be soft keeps at least 0.8 of the merged picture's texture in the ground's middle to
+//   upper tones (luma 0.45 to 0.75), where sunlit rock turns waxy;
+// - the measures that hold on the synthetic scenes above: the band over the ridges, the blotches of the shade
+//   and the fine structure of the open sky;
+// - the first look, applied when a series opens, scores at least what enfuse's fusion of the same exposures
+//   scores by MEF-SSIM (see testimg::mefSsim).
+// The looks shipped before crushed 1.8 to 5.2 % of the pictures to black in "Starker Kontrast" (the rafters
+// under the eaves, the cave's crevices), darkened the rock under a bright ridge to 0.70 of the rock further
+// in and lit a hazy hill beside a rock's flank by 6 to 8 % (now no black, 0.91 to 0.92 and 2 to 5 %), and
+// "Dramatisch" drew a light line above a quarter of the ridge columns of the old house's roof (now 9 %).
+// What no look holds yet stands in notYet: the first look's MEF-SSIM (0.88 / 0.87 / 0.95 against 0.94 / 0.95
+// / 0.98), its texture in the sunlit tones (0.80 to 0.83), the fog beside a flank and the dark side under a
+// ridge in most strong looks, the olive shade of "Kräftig" (13 levels on the sea rock) and more; the test
+// prints every figure and, at its end, every measure not held.
+TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
+    const QString folder = QString(LUMIVO_SOURCE_DIR) + "/../shared/real-brackets";
+    if (!QFileInfo(folder).isDir())
+        GTEST_SKIP() << "the real camera brackets are not at " << folder.toStdString()
+                     << " (../shared/real-brackets beside the project's folder)";
+    COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
+    modelservices::SetPreviewMode(false);
+    struct SScene {
+        const char* name;
+        double enfuse; // MEF-SSIM of enfuse's fusion
+    };
+    // what a look is meant to do differently: tone the colours, be soft
+    const std::set<std::string> toning = {"pp_v0_05_landscape_evening", "pp_v0_08_monochrome_classic",
+                                          "pp_v0_09_monochrome_sepia", "pp_v0_10_monochrome_dramatic"};
+    const std::set<std::string> soft = {"pp_v0_02_natural_soft", "pp_v0_11_artistic_glow"};
+    // what the looks do not hold yet on every real scene in both forms: per look (its file name after
+    // "pp_v0_") the measures it still fails somewhere; the test prints where
+    const std::map<std::string, std::set<std::string>> notYet = {
+        {"01_natural_balanced", {"MEF-SSIM", "texture"}},
+        {"02_natural_soft", {"dark side"}},
+        {"03_natural_fresh", {"dark side", "lift"}},
+        {"04_landscape_detail", {"lift", "sky", "texture", "white"}},
+        {"05_landscape_evening", {"sky", "texture"}},
+        {"06_architecture_clear", {"lift", "shade hue", "texture"}},
+        {"07_architecture_interior", {"band", "sky", "texture"}},
+        {"08_monochrome_classic", {"dark side", "lift", "sky"}},
+        {"09_monochrome_sepia", {"dark side", "lift", "sky"}},
+        {"10_monochrome_dramatic", {"dark side", "lift"}},
+        {"11_artistic_glow", {"black", "dark side", "lift", "white"}},
+        {"12_artistic_bleach", {"black", "dark side", "lift"}},
+        {"13_surreal_dramatic", {"dark side", "lift", "texture"}},
+        {"14_surreal_strong", {"dark side", "lift", "rim", "shade hue", "white"}},
+    };
+    std::vector<std::string> failing;
+    const auto check = [&](const std::string& scene, const std::string& look, const char* measure,
+                           bool held) {
+        if (held)
+            return;
+        const auto known = notYet.find(look.substr(std::string("pp_v0_").size()));
+        if (known == notYet.end() || known->second.count(measure) == 0) {
+            ADD_FAILURE() << scene << " " << look << ": " << measure;
+        }
+        failing.push_back(scene + " " + look + " " + measure);
+    };
+    for (const SScene& scene :
+         {SScene{"SeaRock", 0.942}, SScene{"Rovinia", 0.952}, SScene{"OldHouse", 0.977}}) {
+        QStringList paths;
+        for (const QFileInfo& file :
+             QDir(folder + "/" + scene.name).entryInfoList({"*.jpg", "*.JPG"}, QDir::Files, QDir::Name))
+            paths << file.filePath();
+        ASSERT_EQ(paths.size(), 3) << scene.name;
+        const int w = 1080, h = 720;
+        std::vector<std::vector<double>> exposures;
+        for (const QString& path : paths) {
+            const std::vector<unsigned short> exposure = readAsTheProgramDoes(path, w, h);
+            ASSERT_EQ(exposure.size(), size_t(w) * size_t(h) * 3) << path.toStdString();
+            exposures.push_back(greyPlane(exposure.data(), size_t(w) * size_t(h)));
+        }
+        const QString prefix = QString(scene.name).toLower() + "_";
+        const std::vector<unsigned short> source = openBracket(paths, w, h, prefix);
+        ASSERT_EQ(source.size(), size_t(w) * size_t(h) * 3) << scene.name;
+        const std::vector<double> l = lumaPlane(source.data(), w, h);
+        const SRealScene edges = realSceneOf(l, w, h);
+        const long ridges = std::count(edges.ridge.begin(), edges.ridge.end(), 1);
+        ASSERT_GT(ridges, w / 10) << scene.name << ": the ridges under the sky";
+        const std::vector<double> band = ridgeBand(source.data(), w, h, edges.distance, 25.0f),
+                                  rim = ridgeBand(source.data(), w, h, edges.distance, 2.0f, 1.0f, 12);
+        const SExtremes merged = extremesOf(source.data(), w, h);
+        const std::vector<char> shade = shadeMask(source.data(), w, h, edges.rockTop);
+        std::vector<char> middle(l.size(), 0);
+        for (size_t k = 0; k < l.size(); ++k)
+            middle[k] = edges.ground[k] >= 4.0f && l[k] >= 0.45 * 255.0 && l[k] <= 0.75 * 255.0;
+        const SShade mergedShade = shadeOf(source.data(), w, h, shade),
+                     mergedMiddle = shadeOf(source.data(), w, h, middle);
+        const auto openSky = [&](size_t k) { return edges.distance[k] >= 60.0f; };
+        const double sky = skyMean(source.data(), w, edges.distance), skyFine = bandPass(l, w, h, openSky);
+        const double hue = blueLessGreen(source.data(), shade);
+        const auto ground = [&](size_t k, float a, float b) {
+            return edges.ground[k] >= a && edges.ground[k] <= b;
+        };
+        const auto beside = [&](size_t k, float a, float b) {
+            return edges.light[k] && edges.fromDark[k] >= a && edges.fromDark[k] <= b;
+        };
+        std::printf("%s: %ld ridge columns, light line %.1f %%, black %.2f %%, white %.2f %%, shade %.1f %% "
+                    "(blue less green %.1f), middle tones %.1f %% (texture %.2f), MEF-SSIM %.3f\n",
+                    scene.name, ridges, lightLine(l, w, edges), merged.black, merged.white, mergedShade.share,
+                    hue, mergedMiddle.share, mergedMiddle.texture,
+                    testimg::mefSsim(exposures, greyPlane(source.data(), l.size()), w, h));
+        const HDRPresetGroupBox* first = tiles().value(0);
+        eachLook(
+            w, h, prefix, [&](HDRPresetGroupBox* tile, const QString& name, const unsigned short* result) {
+                const std::string look = name.toStdString();
+                const std::vector<double> lr = lumaPlane(result, w, h);
+                const std::vector<double> ratio = againstGlobalCurve(lr, source.data());
+                const SExtremes e = extremesOf(result, w, h);
+                const double line = lightLine(lr, w, edges);
+                const SBand b = bandAgainst(ridgeBand(result, w, h, edges.distance, 25.0f), band),
+                            r = bandAgainst(ridgeBand(result, w, h, edges.distance, 2.0f, 1.0f, 12), rim);
+                const SSides darkSide = nearOverFar(
+                    0.1, ratio, l, w, h, [&](size_t k) { return ground(k, 3.0f, 25.0f); },
+                    [&](size_t k) { return ground(k, 40.0f, 80.0f); });
+                const SSides lift = nearOverFar(
+                    0.9, ratio, l, w, h, [&](size_t k) { return beside(k, 10.0f, 35.0f); },
+                    [&](size_t k) { return beside(k, 40.0f, 80.0f); });
+                const double shift = blueLessGreen(result, shade) - hue;
+                const SShade inShade = shadeOf(result, w, h, shade), inMiddle = shadeOf(result, w, h, middle);
+                const double texture = inMiddle.texture / mergedMiddle.texture,
+                             grain = inMiddle.fine / mergedMiddle.fine;
+                const double blotches =
+                    (inShade.coarse / mergedShade.coarse) / (inShade.fine / mergedShade.fine);
+                const double fine = bandPass(lr, w, h, openSky);
+                const double mef =
+                    tile == first ? testimg::mefSsim(exposures, greyPlane(result, lr.size()), w, h) : 0.0;
+                std::printf(
+                    "%-9s %-30s black %+5.2f, white %+5.2f, line %4.1f, rim %.3f, band %.3f/%.3f, dark side "
+                    "%.3f/%.3f, lift %+.3f/%+.3f, shade hue %+5.1f, texture %.2f (fine %.2f), blotches %.2f, "
+                    "sky %.2f (fine %.2f)",
+                    scene.name, qPrintable(name), e.black - merged.black, e.white - merged.white, line,
+                    r.mean, b.mean, b.worst, darkSide.mean, darkSide.tile, lift.mean - 1.0, lift.tile - 1.0,
+                    shift, texture, grain, blotches, skyMean(result, w, edges.distance) / sky,
+                    fine / skyFine);
+                if (mef > 0)
+                    std::printf(", MEF-SSIM %.3f (enfuse %.3f)", mef, scene.enfuse);
+                std::printf("\n");
+                const std::string where = scene.name;
+                check(where, look, "black", e.black - merged.black <= 2.0);
+                check(where, look, "white", e.white - merged.white <= 2.0);
+                check(where, look, "light line", line <= 10.0);
+                check(where, look, "rim", r.mean <= 1.03);
+                check(where, look, "band", b.mean <= 1.05 && b.worst <= 1.08);
+                check(where, look, "dark side", darkSide.tile >= 0.92);
+                check(where, look, "lift", lift.tile <= 1.03);
+                if (toning.count(look) == 0)
+                    check(where, look, "shade hue", std::fabs(shift) <= 8.0);
+                if (soft.count(look) == 0)
+                    check(where, look, "texture", texture >= 0.8);
+                check(where, look, "blotches", blotches <= 2.0);
+                check(where, look, "sky", fine <= 2.0 * skyFine);
+                if (tile == first)
+                    check(where, look, "MEF-SSIM", mef >= scene.enfuse);
+                if (look == "pp_v0_13_surreal_dramatic")
+                    check(where, look, "dark sky", skyMean(result, w, edges.distance) <= 0.93 * sky);
+            });
+    }
+    for (const std::string& f : failing)
+        std::printf("not yet held: %s\n", f.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

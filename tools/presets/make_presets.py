@@ -45,8 +45,8 @@ it, so the landscape, architecture, monochrome and surreal looks take the widest
 mappings of "Detailreich", "Abendlicht", "Klare Linien", "Innenraum" and "Sepia" a small one (0.06).
 Against a sky that the middle exposure clips, the band above a ridge is where the merge mixes the
 exposures, and strong local contrast on a lightly compressed picture lights it as a seam: "Starker
-Kontrast" and "Dramatisch" compress with their tone mapping at 0.8 or more and keep "Local Contrast" at 0.7;
-every look keeps that band within 5 % of the merged picture's against the sky behind it.
+Kontrast" and "Dramatisch" compress with their tone mapping at 0.8 or more and keep "Local Contrast" at 0.7
+or below; every look keeps that band within 5 % of the merged picture's against the sky behind it.
 
 Over a wood or a cliff that the middle exposure holds, the tone mapping's window and "Local Contrast" light
 the sky 3 to 25 pixels above the edge, more the stronger they are; a vignette darkens the sky away from the
@@ -84,8 +84,16 @@ towards black and over the last tones towards white (KNEE): a hazy sky above abo
 instead of blowing out (a quarter of a cave's picture went white), while the clouds of a sunset sky just
 below keep the full contrast that draws them out. A curve that fades the contrast out towards black
 flattens the tones of a shaded wall on its way, so a second "Local Contrast" masked to the tones up to the
-middle gives "Starker Kontrast" the texture of the wall and of the distant hills back; its mask ends below
-the tones of a clipped sky, whose JPEG blocks it would mottle.
+middle gave "Starker Kontrast" the texture of the wall back, but on real photographs it pushed every pixel
+below its surroundings to black (3 to 5 % of a cave's crevices and of the rafters under sunlit eaves), and
+its "Local Contrast" over all tones darkened the rock for 20 pixels under a bright ridge (to 0.69 of the rock
+further in) and lit a hazy hill beside a rock's flank into a white fog: "Starker Kontrast" now takes its
+texture from "Schärfen", which leaves the smallest differences alone and reaches only a pixel or two, and
+keeps its "Local Contrast" to the bright tones (SKYWARD), where it draws the clouds out of a sky. On the same
+photographs the sharpening of "Dramatisch" drew a light line one or two pixels above every ridge under a
+blue sky (a quarter of the ridge columns of an old house's roof): its first "Schärfen" acts on the tones up
+to the middle (BELOW_SKY), so that it sharpens the dark side of the edge and the distant hills and leaves
+the sky beside them as it is.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -105,6 +113,8 @@ BELOW_SKY = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
 PAPER = [0, 1, 0.2, 1, 0.4, 1, 0.75, 1, 0.9, 0.5, 1, 0]
 GLOW = [0, 0, 0.2, 0.4, 0.4, 1, 0.6, 1, 0.8, 0.4, 1, 0]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
+# SKYWARD acts on the bright tones from about the middle on (a sky's clouds) and leaves the shade alone
+SKYWARD = [0, 0, 0.35, 0, 0.5, 0.6, 0.6, 1, 0.8, 1, 1, 1]
 
 
 def tm(kernel, radius, strength, light, macro, micro):
@@ -159,8 +169,8 @@ PRESETS = [
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
      CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), LOCAL(1.0, 0.7, BELOW_SKY), GREY,
-                    BASIC(0.5, 0.7, 0.5, KNEE)]),
+     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.45, SKYWARD), SHARPEN(1.0),
+                          GREY, BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN_UPPER + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.55, SHADOWS),
               ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6, 3: GLOW})]),
@@ -169,7 +179,7 @@ PRESETS = [
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
      CLEAN_WIDER_UPPER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
-      LOCAL(1.0, 0.7), SHARPEN(1.0), BASIC(0.47, 0.7, 0.6, TOE),
+      LOCAL(1.0, 0.7), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.7, 0.6, TOE),
       GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.86)), SHARPEN(1.0, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
      [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
