@@ -242,12 +242,24 @@ inline QByteArray pcxPaletteFile(const Image16& img) {
     return b;
 }
 
+/// How pictFile departs from a sound file, as the damaged files do that fuzzing found; each makes the
+/// image library's decoder write past a row of a picture narrower than 32 pixels, or walk for ever.
+enum class PictFault {
+    None,
+    PastItsLine,     // the first row holds a run of 128 more bytes
+    RunPastRowEnd,   // the first row's coded length ends inside its first run of literal bytes
+    RowBytesUnused,  // the pixel map's row length says 200 bytes (the decoder takes width x 4), and the
+                     // first row is 128 literal bytes
+    PackingUnused,   // packing 2, rows raw (the decoder unpacks runs whatever the packing says), the first
+                     // row starting with 0x81 0x7F: one byte 128 times
+    LengthLeadsBack, // before the picture, a reserved opcode whose four-byte length is -31
+};
+
 /// A PICT file of version 2 as drawing programs write it: the 512 bytes of an application's header, the
 /// picture's frame, the version and header opcodes, a clip region, then one DirectBitsRect opcode with
-/// the picture in 32 bits a pixel, each row's red, green and blue planes coded in runs, and the end opcode.
-/// With pastItsLine the first row holds a run of 128 more bytes, which unpacks past the row's length for a
-/// picture narrower than 128 pixels.
-inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
+/// the picture in 32 bits a pixel, each row's red, green and blue planes coded in runs, and the end opcode;
+/// or with one of the faults above.
+inline QByteArray pictFile(const Image16& img, PictFault fault = PictFault::None) {
     using namespace otherfiles;
     const uint32_t w = uint32_t(img.width), h = uint32_t(img.height);
     QByteArray b(512, '\0');
@@ -269,15 +281,19 @@ inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
     rect();
     put32be(b, 0);
     put16be(b, 0x001E); // the default highlight
+    if (fault == PictFault::LengthLeadsBack) {
+        put16be(b, 0x8383);
+        put32be(b, 0xFFFFFFE1);
+    }
     put16be(b, 0x0001); // the clip region: its size and frame
     put16be(b, 10);
     rect();
     put16be(b, 0x009A); // DirectBitsRect
     put32be(b, 0x000000FF);
-    put16be(b, 0x8000 | (w * 4));
+    put16be(b, 0x8000 | (fault == PictFault::RowBytesUnused ? 200 : w * 4));
     rect();
-    put16be(b, 0);          // the pixel map's version
-    put16be(b, 4);          // each component coded in runs of its own
+    put16be(b, 0);                                    // the pixel map's version
+    put16be(b, fault == PictFault::PackingUnused ? 2 : 4); // each component coded in runs of its own
     put32be(b, 0);          // packed size
     put32be(b, 0x00480000); // resolution
     put32be(b, 0x00480000);
@@ -296,15 +312,28 @@ inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
         for (int c = 0; c < 3; ++c)
             for (uint32_t x = 0; x < w; x += 128) {
                 const uint32_t n = std::min<uint32_t>(128, w - x);
-                row.append(char(n - 1)); // n bytes as they are
+                if (fault != PictFault::PackingUnused)
+                    row.append(char(n - 1)); // n bytes as they are
                 for (uint32_t i = 0; i < n; ++i)
                     row.append(char(img.px(int(x + i), int(y))[c] >> 8));
             }
-        if (pastItsLine && y == 0)
+        if (y == 0 && fault == PictFault::PackingUnused) {
+            row[0] = char(0x81);
+            row[1] = char(0x7F);
+        } else if (y == 0 && fault == PictFault::PastItsLine) {
             row.append("\x81\x7F", 2); // one byte 128 times
-        if (w * 4 > 250)
+        } else if (y == 0 && fault == PictFault::RunPastRowEnd) {
+            // coded length 2, a run of six literal bytes; a walk by coded lengths takes its rest for a row
+            // of ten bytes, the decoder the byte after it for the next row's length, then a run of 128
+            row = QByteArray("\x02\x05\x00\x0A\x09\x01\x02\x03\x02\x7F\x04\x05\x06\x07", 14);
+        } else if (y == 0 && fault == PictFault::RowBytesUnused) {
+            row = QByteArray(1, char(127)) + QByteArray(128, char(0x55));
+        }
+        const bool counted =
+            fault != PictFault::PackingUnused && !(y == 0 && fault == PictFault::RunPastRowEnd);
+        if (counted && w * 4 > 250)
             put16be(b, uint32_t(row.size()));
-        else
+        else if (counted)
             b.append(char(row.size()));
         b += row;
     }
