@@ -10,3 +10,10 @@ if(LUMIVO_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lumivo_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz harnesses (tools/lumivo.sh fuzz): clang's libFuzzer watches the branches of every target under
+# both sanitizers; only the harnesses link its driver.
+if(LUMIVO_FUZZ)
+  target_compile_options(lumivo_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lumivo_options INTERFACE -fsanitize=address,undefined)
+endif()
