@@ -177,8 +177,8 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie beschreibt mehr "
                                                          "Bilddaten, als ihr Bild fasst."));
     case claimedsize::FAULT_LEADS_BACK:
-        return trThread(QT_TRANSLATE_NOOP("CLoadThread",
-                                          "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück."));
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine Längenangabe "
+                                                         "in ihr führt zurück."));
     case claimedsize::FAULT_TOO_SMALL:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie ist viel zu "
                                                          "klein für die Bildgröße %1 × %2, die sie angibt."))

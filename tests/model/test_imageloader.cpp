@@ -611,11 +611,12 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     CImageLoader::SetAvailableMemoryForTest(1e13);
     const testimg::Image16 tiny = testimg::colourRamp(13, 7);
     const QString cut = "Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.";
-    const QString overruns = "Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.";
+    const QString overruns =
+        "Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.";
     const QString leadsBack = "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.";
     const auto tooSmall = [](int width, int height) {
-        return QString("Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie "
-                       "angibt.")
+        return QString("Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, "
+                       "die sie angibt.")
             .arg(width)
             .arg(height);
     };
@@ -625,9 +626,10 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     pcx[2] = 0; // raw rows
     pcx += QByteArray(70, char(0xD9));
     // a progressive JPEG whose frame claims 12,000 x 12,000 pixels
-    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(file("small.jpg")), testimg::colourRamp(64, 48), FIF_JPEG,
-                                     JPEG_PROGRESSIVE));
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(file("small.jpg")), testimg::colourRamp(16, 16),
+                                     FIF_JPEG, JPEG_PROGRESSIVE));
     QByteArray huge = modeltest::readBytes(file("small.jpg"));
+    ASSERT_LT(huge.size(), 1000); // a file of 2,197 bytes or more might hold 144 megapixels
     const qsizetype frame = huge.indexOf(QByteArray("\xFF\xC2", 2));
     ASSERT_GT(frame, 0);
     huge.replace(frame + 5, 4, QByteArray("\x2E\xE0\x2E\xE0", 4));
@@ -652,7 +654,8 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"46995 bytes a line.pcx", pcx, tooSmall(13, 18438)},
         {"144 megapixels.jpg", huge, tooSmall(12000, 12000)},
         // as the fuzzer found it: bytes that are no marker before the frame, which libjpeg passes over
-        {"144 megapixels after junk.jpg", QByteArray(huge).insert(frame, QByteArray(12, '2')), tooSmall(12000, 12000)},
+        {"144 megapixels after junk.jpg", QByteArray(huge).insert(frame, QByteArray(12, '2')),
+         tooSmall(12000, 12000)},
         {"layers past its end.psb", psb, "-"},
         {"sound.pict", testimg::pictFile(tiny), ""},
         {"sound.pcx", testimg::pcxFile(tiny), ""},
@@ -673,7 +676,7 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         FIBITMAP* b = loader.GetBitmap(i);
         EXPECT_EQ(b == nullptr, !c.said.isEmpty());
         if (b) {
-            EXPECT_EQ(FreeImage_GetWidth(b), c.name == QString("sound.jpg") ? 64u : 13u);
+            EXPECT_EQ(FreeImage_GetWidth(b), c.name == QString("sound.jpg") ? 16u : 13u);
             FreeImage_Unload(b);
         }
         EXPECT_FALSE(loader.IsDamaged(i));
