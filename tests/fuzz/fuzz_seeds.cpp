@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     for (const testimg::Image16* image : {&small, &wide}) {
         const QString n = QString::number(image->width);
         put(QStringLiteral("pictfile"), n + QStringLiteral(".pct"), testimg::pictFile(*image));
+        put(QStringLiteral("pictdecode"), n + QStringLiteral(".pct"), testimg::pictFile(*image));
         put(QStringLiteral("psdfile"), n + QStringLiteral("rle.psd"), testimg::psdFile(*image, true));
         put(QStringLiteral("psdfile"), n + QStringLiteral("raw.psd"), testimg::psdFile(*image, false));
         const QByteArray kinds[] = {testimg::pictFile(*image), testimg::pcxFile(*image),
