@@ -333,24 +333,35 @@ bool findPicture(Reader& in, SPicture* picture, SVerdict* verdict) {
     }
 }
 
-// Follows the rows the decoder unpacks; false when one would write past its buffer.
+// The bitmap the decoder allocates as soon as it has read the picture's bounds, before the rest of its
+// description: a bit map's size as unsigned 16-bit numbers, else as magnitudes; 32 bits a pixel beyond 8.
+// The fewest bytes its rows take are those of rows coded in runs of 128 bytes for two.
+void allocation(const SPicture& picture, SVerdict* verdict) {
+    const SRect& bounds = picture.kind == SPicture::BITMAP ? picture.bounds : picture.map.bounds;
+    const uint32_t pixelSize = picture.kind == SPicture::BITMAP ? 1 : picture.map.pixelSize;
+    int64_t width = std::abs(bounds.width()), height = std::abs(bounds.height());
+    if (picture.kind == SPicture::BITMAP) {
+        width = bounds.width() & 0xFFFF;
+        height = bounds.height() & 0xFFFF;
+    }
+    if (width == 0 || height == 0)
+        return; // no bitmap: the decoder gives up
+    verdict->width = unsigned(width);
+    verdict->height = unsigned(height);
+    verdict->bitsPerPixel = picture.kind != SPicture::BITMAP && pixelSize > 8 ? 32 : 8;
+    const uint64_t rowBytes = (uint64_t(width) * std::max<uint32_t>(pixelSize, 1) + 7) / 8;
+    verdict->leastBytes = uint64_t(height) * ((rowBytes + 127) / 128 * 2);
+}
+
+// Follows the rows the decoder unpacks into the bitmap allocated (see allocation()); false when one would
+// write past its buffer.
 bool rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
     const SRect& bounds = picture.kind == SPicture::BITMAP ? picture.bounds : picture.map.bounds;
     const int width = bounds.width(), height = bounds.height();
     const uint32_t pixelSize = picture.kind == SPicture::BITMAP ? 1 : picture.map.pixelSize;
-    // what the library allocates: a bit map's size as unsigned 16-bit numbers, else as magnitudes
-    int64_t allocatedWidth = std::abs(width), allocatedHeight = std::abs(height);
-    if (picture.kind == SPicture::BITMAP) {
-        allocatedWidth = width & 0xFFFF;
-        allocatedHeight = height & 0xFFFF;
-    }
-    const int64_t bits = picture.kind != SPicture::BITMAP && pixelSize > 8 ? 32 : 8;
-    if (allocatedWidth == 0 || allocatedHeight == 0)
-        return true; // no bitmap: the decoder gives up
-    verdict->width = unsigned(allocatedWidth);
-    verdict->height = unsigned(allocatedHeight);
-    verdict->bitsPerPixel = unsigned(bits);
-    const int64_t pitch = pitchOf(allocatedWidth, bits);
+    if (verdict->width == 0)
+        return true;
+    const int64_t pitch = pitchOf(verdict->width, verdict->bitsPerPixel);
     uint32_t rowBytes = picture.kind == SPicture::DIRECT ? 0 : picture.rowBytes;
     const auto lineLength = [&in](uint32_t of) { return int64_t(of > 250 ? in.read16() : in.read8()); };
     in.clearShortRead();
@@ -360,8 +371,6 @@ bool rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
         if (rowBytes == 0)
             rowBytes = uint32_t(width * 4) & 0xFFFF;
         const int64_t planes = picture.map.cmpCount == 3 ? 3 : 4;
-        const int64_t coded = (int64_t(std::max(width, 0)) * planes + 127) / 128 * 2;
-        verdict->leastBytes = uint64_t(rowBytes < 8 ? rowBytes : coded) * uint64_t(std::max(height, 0));
         if (width > 0 && height > 0 && planes * width > int64_t(rowBytes))
             return false;
         for (int i = 0; i < height; ++i) {
@@ -374,8 +383,6 @@ bool rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
         rowBytes &= 0x7FFF;
         if (rowBytes == 0)
             rowBytes = uint32_t(width) & 0xFFFF;
-        verdict->leastBytes =
-            uint64_t(rowBytes < 8 ? rowBytes : (rowBytes + 127) / 128 * 2) * uint64_t(std::max(height, 0));
         for (int i = 0; i < height; ++i) {
             const int64_t reach =
                 rowBytes < 8 ? in.readBlock(rowBytes) : unpackRow(in, lineLength(rowBytes), 1, 1, 8);
@@ -398,9 +405,6 @@ bool rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
             pixelWidth = (pixelWidth * 2) & 0xFFFF;
         if (rowBytes == 0)
             rowBytes = pixelWidth;
-        const int64_t rowBits = int64_t(std::max(width, 0)) * pixelSize;
-        verdict->leastBytes = uint64_t(rowBytes < 8 ? rowBytes : ((rowBits + 7) / 8 + 127) / 128 * 2) *
-                              uint64_t(std::max(height, 0));
         for (int i = 0; i < height; ++i) {
             int64_t reach = 0;
             if (rowBytes < 8) {
@@ -438,6 +442,7 @@ SVerdict Check(const QString& path) {
     if (picture.kind == SPicture::PIXMAP) {
         picture.map.bounds = readRect(in);
         readPixMap(in, &picture.map);
+        allocation(picture, &verdict);
         const ETable table = readColourTable(in);
         if (table != TABLE_READ) {
             verdict.fault = table == TABLE_OVERRUNS ? FAULT_OVERRUNS : FAULT_NONE;
@@ -448,10 +453,14 @@ SVerdict Check(const QString& path) {
             skipRegion(in);
     } else if (picture.kind == SPicture::BITMAP) {
         picture.bounds = readRect(in);
-        in.skip(8 + 8 + 2);
+        in.skip(8 + 8);
+        allocation(picture, &verdict);
+        in.skip(2);
         if (picture.region)
             skipRegion(in);
     }
+    if (picture.kind == SPicture::DIRECT)
+        allocation(picture, &verdict);
     if (in.shortRead()) {
         verdict.fault = FAULT_CUT_DESCRIPTION;
         return verdict;

@@ -253,6 +253,8 @@ enum class PictFault {
     PackingUnused,   // packing 2, rows raw (the decoder unpacks runs whatever the packing says), the first
                      // row starting with 0x81 0x7F: one byte 128 times
     LengthLeadsBack, // before the picture, a reserved opcode whose four-byte length is -31
+    HugeBounds,      // in place of the picture, an 8-bit PackBitsRect whose bounds give 18,032 x 37,008
+                     // pixels (its bottom above its top), whose colour table the decoder gives up on
 };
 
 /// A PICT file of version 2 as drawing programs write it: the 512 bytes of an application's header, the
@@ -288,6 +290,27 @@ inline QByteArray pictFile(const Image16& img, PictFault fault = PictFault::None
     put16be(b, 0x0001); // the clip region: its size and frame
     put16be(b, 10);
     rect();
+    if (fault == PictFault::HugeBounds) {
+        put16be(b, 0x0098);
+        put16be(b, 0x8000 | 14);
+        for (const uint32_t bound : {0x9090u, 0xD700u, 0u, 0x9090u})
+            put16be(b, bound);
+        for (const uint32_t field : {0u, 0u})
+            put16be(b, field); // version, packing
+        for (const uint32_t field : {0u, 0x00480000u, 0x00480000u})
+            put32be(b, field); // packed size, resolution
+        for (const uint32_t field : {0u, 8u, 1u, 8u})
+            put16be(b, field); // pixel type, size, components, component size
+        b.append(QByteArray(12, '\0'));
+        put32be(b, 0); // the colour table: seed, flags, two colours, of which the second's index is 5
+        put16be(b, 0);
+        put16be(b, 1);
+        b.append(QByteArray(8, '\0'));
+        put16be(b, 5);
+        b.append(QByteArray(6, '\0'));
+        put16be(b, 0x00FF);
+        return b;
+    }
     put16be(b, 0x009A); // DirectBitsRect
     put32be(b, 0x000000FF);
     put16be(b, 0x8000 | (fault == PictFault::RowBytesUnused ? 200 : w * 4));
