@@ -1,7 +1,7 @@
 # Shared compiler settings of every target of the project.
 add_library(lumivo_options INTERFACE)
 target_compile_options(lumivo_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+  -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wno-unused-parameter)
 if(LUMIVO_WERROR)
   target_compile_options(lumivo_options INTERFACE -Werror)
 endif()
