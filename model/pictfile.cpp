@@ -122,7 +122,9 @@ ETable readColourTable(Reader& in) {
     const uint32_t flags = in.read16();
     const uint32_t colours = (in.read16() + 1) & 0xFFFF;
     for (uint32_t i = 0; i < colours; ++i) {
-        const uint32_t index = flags & 0x8000 ? i : in.read16();
+        // a device's table holds its colours in order: the decoder reads each index and takes its place
+        const uint32_t read = in.read16();
+        const uint32_t index = flags & 0x8000 ? i : read;
         if (index >= colours)
             return TABLE_GIVES_UP;
         if (index >= 256)

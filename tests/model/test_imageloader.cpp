@@ -600,7 +600,8 @@ TEST_F(ImageLoaderTest, NonFiniteSamplesOfFloatFilesAreReplacedAndReportedOnce) 
 // size far beyond what their bytes hold are refused before a decode, each with its cause named: PICT files
 // whose rows the decoder unpacks differently from their coded lengths (a run across a row's end, the
 // pixel map's row length it ignores, the packing it ignores), one cut inside its pixel map, one whose
-// opcode length leads back, one whose bounds claim 667 million pixels; a Targa file cut inside its header or its identification; an IFF file that
+// opcode length leads back (also behind a pattern's device colour table), one whose bounds claim 667
+// million pixels; a Targa file cut inside its header or its identification; an IFF file that
 // ends after its form's kind; a raw PCX file of 46,995 bytes a line in 198 bytes; a progressive JPEG of a
 // few hundred bytes claiming 144 million pixels, also with bytes before its frame that are no marker.
 // Sound files of the same formats load as before, and a Photoshop file of the large kind whose layer
@@ -650,6 +651,7 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"length leads back.pict", testimg::pictFile(tiny, PictFault::LengthLeadsBack), leadsBack},
         // as the fuzzer found it: the decoder allocates what the bounds claim before it reads on
         {"huge bounds.pict", testimg::pictFile(tiny, PictFault::HugeBounds), tooSmall(18032, 37008)},
+        {"device table.pict", testimg::pictFile(tiny, PictFault::DeviceTable), leadsBack},
         {"header only.tga", idTga.left(17), cut},
         {"identification past its end.tga", idTga.left(42), cut},
         {"form without chunks.iff", testimg::iffFile(tiny, false).left(12), cut},

@@ -255,6 +255,9 @@ enum class PictFault {
     LengthLeadsBack, // before the picture, a reserved opcode whose four-byte length is -31
     HugeBounds,      // in place of the picture, an 8-bit PackBitsRect whose bounds give 18,032 x 37,008
                      // pixels (its bottom above its top), whose colour table the decoder gives up on
+    DeviceTable,     // before the picture, a colour pattern of one pixel whose device colour table the
+                     // decoder reads with its indices (a walk without them takes the second colour's blue
+                     // for a rectangle's opcode), then the reserved opcode of LengthLeadsBack
 };
 
 /// A PICT file of version 2 as drawing programs write it: the 512 bytes of an application's header, the
@@ -283,7 +286,25 @@ inline QByteArray pictFile(const Image16& img, PictFault fault = PictFault::None
     rect();
     put32be(b, 0);
     put16be(b, 0x001E); // the default highlight
-    if (fault == PictFault::LengthLeadsBack) {
+    if (fault == PictFault::DeviceTable) {
+        put16be(b, 0x0012);
+        put16be(b, 1);                   // a pixel pattern
+        b.append(QByteArray(8, '\0'));   // its one-bit form
+        put16be(b, 2);                   // row length
+        for (const uint32_t bound : {0u, 0u, 1u, 1u})
+            put16be(b, bound);
+        b.append(QByteArray(2 + 2 + 4 + 8 + 2, '\0'));
+        for (const uint32_t field : {8u, 1u, 8u})
+            put16be(b, field); // pixel size, components, component size
+        b.append(QByteArray(12, '\0'));
+        put32be(b, 0);      // the colour table's seed
+        put16be(b, 0x8000); // a device's table
+        put16be(b, 1);      // two colours: index, red, green, blue
+        b.append(QByteArray(8 + 6, '\0'));
+        put16be(b, 0x0030);
+        b.append(QByteArray(2, '\0')); // the pattern's one row
+    }
+    if (fault == PictFault::LengthLeadsBack || fault == PictFault::DeviceTable) {
         put16be(b, 0x8383);
         put32be(b, 0xFFFFFFE1);
     }
