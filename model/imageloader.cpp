@@ -3,13 +3,13 @@
 #include "MP_helpers.h"
 #include "MP_luminance.h"
 #include "buildform.h"
+#include "claimedsize.h"
 #include "colourprofile.h"
 #include "decodeapart.h"
 #include "exposure.h"
 #include "jpegplane.h"
 #include "labelledtext.h"
 #include "modelservices.h"
-#include "pictfile.h"
 #include "psdfile.h"
 #include "shortfile.h"
 
@@ -171,14 +171,38 @@ void CLoadThread::Report(int level, QString const& text) const {
     modelservices::AddMessage(1, level, lumivo::labelled(CExposure::ExtractFileName(m_Path), text));
 }
 
-bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBITMAP** keepHeader) {
-    if (!FreeImage_FIFSupportsNoPixels(type))
-        return true;
-    FIBITMAP* header = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
-    if (!header)
+QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
+    switch (claim.fault) {
+    case claimedsize::FAULT_CUT_DESCRIPTION:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie endet in der "
+                                                         "Beschreibung ihres Bildes."));
+    case claimedsize::FAULT_OVERRUNS:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie beschreibt mehr "
+                                                         "Bilddaten, als ihr Bild fasst."));
+    case claimedsize::FAULT_LEADS_BACK:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine Längenangabe "
+                                                         "in ihr führt zurück."));
+    case claimedsize::FAULT_TOO_SMALL:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie ist viel zu "
+                                                         "klein für die Bildgröße %1 × %2, die sie angibt."))
+            .arg(claim.width)
+            .arg(claim.height);
+    case claimedsize::FAULT_NONE: break;
+    }
+    return QString();
+}
+
+bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
+                            FIBITMAP** keepHeader) {
+    // the library's header only where the file's own was not read or the caller wants the metadata
+    FIBITMAP* header = nullptr;
+    if (FreeImage_FIFSupportsNoPixels(type) && (keepHeader || !claim.known))
+        header = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
+    if (!header && !claim.known)
         return true; // the decode itself will fail and the caller reports it
-    const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
-    const unsigned bpp = FreeImage_GetBPP(header);
+    const unsigned w = claim.known ? claim.width : FreeImage_GetWidth(header),
+                   h = claim.known ? claim.height : FreeImage_GetHeight(header);
+    const unsigned bpp = claim.known ? claim.bitsPerPixel : FreeImage_GetBPP(header);
     // a header can claim any size: what the memory cannot hold is refused before a pixel is decoded
     const bool fits = CImageLoader::MemoryNeeded(w, h, bpp) <= CImageLoader::AvailableMemory() &&
                       double(w) * double(h) <= double(std::numeric_limits<int>::max()) / 6.0;
@@ -234,12 +258,17 @@ void CLoadThread::run() {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
-    } else if ((type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) ||
-               (type == FIF_PICT && !pictfile::RowsUnpackWithinTheirLength(m_Path))) {
+    } else if (type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) {
         // left null, as a decode that failed: the library would write past its picture
         std::printf("Refused: %s does not hold the picture its header announces\n", path.constData());
+    } else if (const claimedsize::SClaim claim = claimedsize::Read(m_Path, type);
+               claim.fault != claimedsize::FAULT_NONE) {
+        // left null, as a decode that failed: the library would write past its memory, walk for ever or
+        // decode a picture far larger than the file's bytes
+        std::printf("Refused: %s\n", path.constData());
+        Report(MESSAGE_ERROR, RefusedText(claim));
     } else if (FIBITMAP* header = nullptr;
-               CheckSize(type, path, type == FIF_JPEG && m_PlaneFilter ? &header : nullptr)) {
+               CheckSize(type, path, claim, type == FIF_JPEG && m_PlaneFilter ? &header : nullptr)) {
         // A decoder that meets a file cut short or corrupt data warns and fills the rest (grey, black or
         // streaks): the user hears of it, and the series will not make such a picture its master.
         bool warned = false;

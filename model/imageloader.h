@@ -11,6 +11,9 @@
 
 #include <vector>
 
+namespace claimedsize {
+struct SClaim;
+}
 namespace modelservices {
 class CErrorLines;
 }
@@ -29,6 +32,8 @@ class CLoadThread : public QThread {
     bool IsDamaged() const { return m_bDamaged; }
     /// What the user reads of such a damaged picture.
     static QString DamagedText();
+    /// What the user reads of a file refused before the library decodes it, its cause named.
+    static QString RefusedText(const claimedsize::SClaim& claim);
     /// The 16-bit RGB plane (rows top-down) a JPEG was decoded into, with a bitmap of its size that holds
     /// the file's metadata and no pixels; null when the bitmap carries the pixels.
     unsigned short* GetPlane() const { return m_pPlane; }
@@ -63,9 +68,11 @@ class CLoadThread : public QThread {
     void run() override;
 
   private:
-    /// Reads the header and refuses a picture the memory cannot hold; true when it may be decoded. The
-    /// header (metadata, no pixels) goes to the caller when it asks for it.
-    bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBITMAP** keepHeader = nullptr);
+    /// Refuses a picture the memory cannot hold, of the size the file's own header claims (else the size
+    /// the library reads of its header); true when it may be decoded. The library's header (metadata, no
+    /// pixels) goes to the caller when it asks for it.
+    bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
+                   FIBITMAP** keepHeader = nullptr);
     void Report(int level, QString const& text) const;
 
     /// Decodes with the library's messages of this thread watched; true when one told of damage.

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,9 @@ class Reader {
     }
     // Skips a section of the given length; fails when the file ends before it.
     void skip(uint64_t length) {
-        const qint64 to = m_file.pos() + qint64(length);
-        if (length > uint64_t(m_file.size()) || to > m_file.size() || !m_file.seek(to))
+        // compared with what is left before a place is computed: a length may be as large as 64 bits hold
+        const uint64_t left = uint64_t(std::max<qint64>(m_file.size() - m_file.pos(), 0));
+        if (length > left || !m_file.seek(m_file.pos() + qint64(length)))
             m_ok = false;
     }
 

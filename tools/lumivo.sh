@@ -4,6 +4,8 @@
 #                          (HDR Lumivo; --vantrel: HDR Lumivo Vantrel) with the files as its command line
 #   tools/lumivo.sh test   install what is missing, build, run every test (plus the sanitizer build)
 #   tools/lumivo.sh bench  install what is missing, build, run the benchmarks
+#   tools/lumivo.sh fuzz [seconds]  install what is missing, build the fuzz harnesses with clang and run
+#                          each for that long (default 600), at most four at a time
 set -euo pipefail
 
 CALLER=$(pwd)
@@ -97,6 +99,49 @@ cmd_test() {
     ctest --output-on-failure -j "$JOBS" --timeout 900 -L 'calc|model')
 }
 
+# The harnesses of tests/fuzz: libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, which need
+# clang. Each starts from the files tests/fuzz/fuzz_seeds.cpp makes and keeps what it finds in
+# build/fuzz/corpus/<harness>; a crash is written to build/fuzz/crashes/<harness>/ and named at the end.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+cmd_fuzz() { # [seconds]
+  local seconds=${1:-600}
+  PACKAGES+=("${FUZZ_PACKAGES[@]}")
+  install_missing
+  CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLUMIVO_FUZZ=ON -DLUMIVO_BUILD_APP=OFF -DLUMIVO_BUILD_TESTS=OFF -DLUMIVO_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/fuzz -j "$JOBS" --target lumivo_fuzz_harnesses lumivo_fuzz_seeds
+  local seeds=build/fuzz/seeds
+  rm -rf "$seeds"
+  build/fuzz/tests/fuzz/lumivo_fuzz_seeds "$seeds" "$ROOT/resources/settings"
+  local harnesses=() running=0 failed=0
+  for h in build/fuzz/tests/fuzz/lumivo_fuzz_*; do
+    [ "$(basename "$h")" = lumivo_fuzz_seeds ] || harnesses+=("$h")
+  done
+  for h in "${harnesses[@]}"; do
+    local name=${h##*/lumivo_fuzz_}
+    mkdir -p "build/fuzz/corpus/$name" "build/fuzz/crashes/$name" "$seeds/$name"
+    ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      "$h" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+      -artifact_prefix="build/fuzz/crashes/$name/" "build/fuzz/corpus/$name" "$seeds/$name" \
+      >"build/fuzz/$name.log" 2>&1 &
+    running=$((running + 1))
+    if [ "$running" -ge 4 ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done
+  wait || true
+  for h in "${harnesses[@]}"; do
+    local name=${h##*/lumivo_fuzz_}
+    local found
+    found=$(find "build/fuzz/crashes/$name" -type f | wc -l)
+    echo "$name: $(grep -o 'Done [0-9]* runs' "build/fuzz/$name.log" | tail -1), $found finding(s)"
+    [ "$found" -eq 0 ] || failed=1
+  done
+  return $failed
+}
+
 cmd_bench() {
   install_missing
   configure_and_build build/release
@@ -109,8 +154,9 @@ case "${1:-}" in
   run) shift; cmd_run "$@" ;;
   test) cmd_test ;;
   bench) cmd_bench ;;
+  fuzz) shift; cmd_fuzz "$@" ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -566,6 +566,22 @@
         <translation>The image file is damaged or incomplete and cannot be read.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.</source>
+        <translation>The image file is damaged: it ends inside the description of its picture.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
+        <translation>The image file is damaged: it describes more picture data than its picture holds.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
+        <translation>The image file is damaged: a length in it leads backwards.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>
+        <translation>The image file is damaged: it is far too small for the picture size of %1 × %2 it claims.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>The embedded colour profile is damaged or does not fit the picture. Its colours are read as sRGB.</translation>
     </message>

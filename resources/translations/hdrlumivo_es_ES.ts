@@ -566,6 +566,22 @@
         <translation>El archivo de imagen está dañado o incompleto y no se puede leer.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.</source>
+        <translation>El archivo de imagen está dañado: termina dentro de la descripción de su imagen.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
+        <translation>El archivo de imagen está dañado: describe más datos de imagen de los que caben en su imagen.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
+        <translation>El archivo de imagen está dañado: una indicación de longitud remite hacia atrás.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>
+        <translation>El archivo de imagen está dañado: es demasiado pequeño para el tamaño de imagen de %1 × %2 que indica.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>El perfil de color incrustado está dañado o no corresponde a la imagen. Sus colores se leen como sRGB.</translation>
     </message>

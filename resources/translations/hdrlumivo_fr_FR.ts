@@ -566,6 +566,22 @@
         <translation>Le fichier image est endommagé ou incomplet et ne peut pas être lu.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.</source>
+        <translation>Le fichier image est endommagé&#xa0;: il se termine dans la description de son image.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
+        <translation>Le fichier image est endommagé&#xa0;: il décrit plus de données d&apos;image que son image n&apos;en contient.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
+        <translation>Le fichier image est endommagé&#xa0;: une indication de longueur y renvoie en arrière.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>
+        <translation>Le fichier image est endommagé&#xa0;: il est bien trop petit pour la taille d&apos;image de %1 × %2 qu&apos;il indique.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>Le profil colorimétrique incorporé est endommagé ou ne convient pas à l&apos;image. Ses couleurs sont lues en sRGB.</translation>
     </message>

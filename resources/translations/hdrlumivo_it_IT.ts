@@ -566,6 +566,22 @@
         <translation>Il file immagine è danneggiato o incompleto e non può essere letto.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.</source>
+        <translation>Il file immagine è danneggiato: termina nella descrizione della sua immagine.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
+        <translation>Il file immagine è danneggiato: descrive più dati d&apos;immagine di quanti la sua immagine ne contenga.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
+        <translation>Il file immagine è danneggiato: un&apos;indicazione di lunghezza rimanda indietro.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>
+        <translation>Il file immagine è danneggiato: è troppo piccolo per la dimensione dell&apos;immagine di %1 × %2 che dichiara.</translation>
+    </message>
+    <message>
         <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
         <translation>Il profilo colore incorporato è danneggiato o non è adatto all&apos;immagine. I suoi colori vengono letti come sRGB.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "MP_luminance.h"
 #include "exposure.h"
 #include "imageloader.h"
+#include "jpegfile.h"
 #include "otherfiles.h"
 #include "viewercolour.h"
 
@@ -361,7 +362,7 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
         {"without its end.pict", pict.left(pict.size() - 2), SOUND},
         {"narrow.pict", testimg::pictFile(narrow), SOUND, 64},
         // the library would unpack the first row past its buffer
-        {"a row past its line.pict", testimg::pictFile(narrow, true), REFUSED},
+        {"a row past its line.pict", testimg::pictFile(narrow, testimg::PictFault::PastItsLine), REFUSED},
         {"sound.iff", iff, SOUND},
         {"cut.iff", cut(iff), DAMAGED},
         {"packed cut.iff", cut(packedIff), DAMAGED},
@@ -667,6 +668,101 @@ TEST_F(ImageLoaderTest, NonFiniteSamplesOfFloatFilesAreReplacedAndReportedOnce) 
         const BYTE* bits = FreeImage_GetBits(b);
         EXPECT_TRUE(std::all_of(bits, bits + bytes, [](BYTE v) { return v == 0xff; }));
         FreeImage_Unload(b);
+    }
+}
+
+// Files the image library's decoders would write past their memory with, walk for ever in, or decode at a
+// size far beyond what their bytes hold are refused before a decode, each with its cause named: PICT files
+// whose rows the decoder unpacks differently from their coded lengths (a run across a row's end, the
+// pixel map's row length it ignores, the packing it ignores), one cut inside its pixel map, one whose
+// opcode length leads back (also behind a pattern's device colour table), one whose bounds claim 667
+// million pixels; a Targa file cut inside its header or its identification; an IFF file that
+// ends after its form's kind; a raw PCX file of 46,995 bytes a line in 198 bytes; a progressive JPEG of a
+// few hundred bytes claiming 144 million pixels, also with bytes before its frame that are no marker.
+// Sound files of the same formats load as before, and a Photoshop file of the large kind whose layer
+// section claims nearly 2^63 bytes is refused as it was.
+TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTheirCause) {
+    MessageLog log;
+    // enough memory for every size claimed here: only the file's own bytes may refuse it
+    CImageLoader::SetAvailableMemoryForTest(1e13);
+    const testimg::Image16 tiny = testimg::colourRamp(13, 7);
+    const QString cut = "Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.";
+    const QString overruns =
+        "Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.";
+    const QString leadsBack = "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.";
+    const auto tooSmall = [](int width, int height) {
+        return QString("Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, "
+                       "die sie angibt.")
+            .arg(width)
+            .arg(height);
+    };
+    QByteArray idTga = testimg::targaFile(tiny, true);
+    idTga[0] = char(161); // an identification of 161 bytes, which the file does not hold
+    QByteArray pcx = testimg::pcxHeader(testimg::colourRamp(13, 18438), 1, 46995);
+    pcx[2] = 0; // raw rows
+    pcx += QByteArray(70, char(0xD9));
+    // a progressive JPEG whose frame claims 12,000 x 12,000 pixels
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(file("small.jpg")), testimg::colourRamp(16, 16),
+                                     FIF_JPEG, JPEG_PROGRESSIVE));
+    QByteArray huge = modeltest::readBytes(file("small.jpg"));
+    ASSERT_LT(huge.size(), 1000); // a file of 2,197 bytes or more might hold 144 megapixels
+    const qsizetype frame = huge.indexOf(QByteArray("\xFF\xC2", 2));
+    ASSERT_GT(frame, 0);
+    huge.replace(frame + 5, 4, QByteArray("\x2E\xE0\x2E\xE0", 4));
+    QByteArray psb = testimg::psdFile(tiny, true);
+    psb[5] = 2; // the large kind: the layer section's length in eight bytes
+    psb.replace(34, 4, QByteArray("\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xF0", 8));
+    using testimg::PictFault;
+    struct SCase {
+        const char* name;
+        QByteArray bytes;
+        QString said; // empty: loads
+    };
+    const std::vector<SCase> cases = {
+        {"run past its row.pict", testimg::pictFile(tiny, PictFault::RunPastRowEnd), overruns},
+        {"row length unused.pict", testimg::pictFile(tiny, PictFault::RowBytesUnused), overruns},
+        {"packing unused.pict", testimg::pictFile(tiny, PictFault::PackingUnused), overruns},
+        {"cut in its pixel map.pict", testimg::pictFile(tiny).left(600), cut},
+        {"length leads back.pict", testimg::pictFile(tiny, PictFault::LengthLeadsBack), leadsBack},
+        // as the fuzzer found it: the decoder allocates what the bounds claim before it reads on
+        {"huge bounds.pict", testimg::pictFile(tiny, PictFault::HugeBounds), tooSmall(18032, 37008)},
+        {"device table.pict", testimg::pictFile(tiny, PictFault::DeviceTable), leadsBack},
+        {"header only.tga", idTga.left(17), cut},
+        {"identification past its end.tga", idTga.left(42), cut},
+        {"form without chunks.iff", testimg::iffFile(tiny, false).left(12), cut},
+        {"46995 bytes a line.pcx", pcx, tooSmall(13, 18438)},
+        {"144 megapixels.jpg", huge, tooSmall(12000, 12000)},
+        // as the fuzzer found it: bytes that are no marker before the frame, which libjpeg passes over
+        {"144 megapixels after junk.jpg", QByteArray(huge).insert(frame, QByteArray(12, '2')),
+         tooSmall(12000, 12000)},
+        {"layers past its end.psb", psb, "-"},
+        {"sound.pict", testimg::pictFile(tiny), ""},
+        {"sound.pcx", testimg::pcxFile(tiny), ""},
+        {"sound.tga", testimg::targaFile(tiny, true), ""},
+        {"sound raw.tga", testimg::targaFile(tiny, false), ""},
+        {"sound.iff", testimg::iffFile(tiny, true), ""},
+        {"sound.jpg", modeltest::readBytes(file("small.jpg")), ""},
+    };
+    CImageLoader loader;
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
+        loader.Enqueue(file(c.name), true);
+    }
+    loader.Load();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const SCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        FIBITMAP* b = loader.GetBitmap(i);
+        EXPECT_EQ(b == nullptr, !c.said.isEmpty());
+        if (b) {
+            EXPECT_EQ(FreeImage_GetWidth(b), c.name == QString("sound.jpg") ? 16u : 13u);
+            FreeImage_Unload(b);
+        }
+        EXPECT_FALSE(loader.IsDamaged(i));
+        if (!c.said.isEmpty() && c.said != "-") {
+            EXPECT_EQ(log.count(QString(c.name) + ": " + c.said, MESSAGE_ERROR), 1);
+        }
+        EXPECT_EQ(log.count(QString(c.name) + ": Die Bilddatei ist beschädigt"), c.said.size() > 1 ? 1 : 0);
     }
 }
 

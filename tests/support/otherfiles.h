@@ -242,12 +242,29 @@ inline QByteArray pcxPaletteFile(const Image16& img) {
     return b;
 }
 
+/// How pictFile departs from a sound file, as the damaged files do that fuzzing found; each makes the
+/// image library's decoder write past a row of a picture narrower than 32 pixels, or walk for ever.
+enum class PictFault {
+    None,
+    PastItsLine,     // the first row holds a run of 128 more bytes
+    RunPastRowEnd,   // the first row's coded length ends inside its first run of literal bytes
+    RowBytesUnused,  // the pixel map's row length says 200 bytes (the decoder takes width x 4), and the
+                     // first row is 128 literal bytes
+    PackingUnused,   // packing 2, rows raw (the decoder unpacks runs whatever the packing says), the first
+                     // row starting with 0x81 0x7F: one byte 128 times
+    LengthLeadsBack, // before the picture, a reserved opcode whose four-byte length is -31
+    HugeBounds,      // in place of the picture, an 8-bit PackBitsRect whose bounds give 18,032 x 37,008
+                     // pixels (its bottom above its top), whose colour table the decoder gives up on
+    DeviceTable,     // before the picture, a colour pattern of one pixel whose device colour table the
+                     // decoder reads with its indices (a walk without them takes the second colour's blue
+                     // for a rectangle's opcode), then the reserved opcode of LengthLeadsBack
+};
+
 /// A PICT file of version 2 as drawing programs write it: the 512 bytes of an application's header, the
 /// picture's frame, the version and header opcodes, a clip region, then one DirectBitsRect opcode with
-/// the picture in 32 bits a pixel, each row's red, green and blue planes coded in runs, and the end opcode.
-/// With pastItsLine the first row holds a run of 128 more bytes, which unpacks past the row's length for a
-/// picture narrower than 128 pixels.
-inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
+/// the picture in 32 bits a pixel, each row's red, green and blue planes coded in runs, and the end opcode;
+/// or with one of the faults above.
+inline QByteArray pictFile(const Image16& img, PictFault fault = PictFault::None) {
     using namespace otherfiles;
     const uint32_t w = uint32_t(img.width), h = uint32_t(img.height);
     QByteArray b(512, '\0');
@@ -269,15 +286,58 @@ inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
     rect();
     put32be(b, 0);
     put16be(b, 0x001E); // the default highlight
+    if (fault == PictFault::DeviceTable) {
+        put16be(b, 0x0012);
+        put16be(b, 1);                   // a pixel pattern
+        b.append(QByteArray(8, '\0'));   // its one-bit form
+        put16be(b, 2);                   // row length
+        for (const uint32_t bound : {0u, 0u, 1u, 1u})
+            put16be(b, bound);
+        b.append(QByteArray(2 + 2 + 4 + 8 + 2, '\0'));
+        for (const uint32_t field : {8u, 1u, 8u})
+            put16be(b, field); // pixel size, components, component size
+        b.append(QByteArray(12, '\0'));
+        put32be(b, 0);      // the colour table's seed
+        put16be(b, 0x8000); // a device's table
+        put16be(b, 1);      // two colours: index, red, green, blue
+        b.append(QByteArray(8 + 6, '\0'));
+        put16be(b, 0x0030);
+        b.append(QByteArray(2, '\0')); // the pattern's one row
+    }
+    if (fault == PictFault::LengthLeadsBack || fault == PictFault::DeviceTable) {
+        put16be(b, 0x8383);
+        put32be(b, 0xFFFFFFE1);
+    }
     put16be(b, 0x0001); // the clip region: its size and frame
     put16be(b, 10);
     rect();
+    if (fault == PictFault::HugeBounds) {
+        put16be(b, 0x0098);
+        put16be(b, 0x8000 | 14);
+        for (const uint32_t bound : {0x9090u, 0xD700u, 0u, 0x9090u})
+            put16be(b, bound);
+        for (const uint32_t field : {0u, 0u})
+            put16be(b, field); // version, packing
+        for (const uint32_t field : {0u, 0x00480000u, 0x00480000u})
+            put32be(b, field); // packed size, resolution
+        for (const uint32_t field : {0u, 8u, 1u, 8u})
+            put16be(b, field); // pixel type, size, components, component size
+        b.append(QByteArray(12, '\0'));
+        put32be(b, 0); // the colour table: seed, flags, two colours, of which the second's index is 5
+        put16be(b, 0);
+        put16be(b, 1);
+        b.append(QByteArray(8, '\0'));
+        put16be(b, 5);
+        b.append(QByteArray(6, '\0'));
+        put16be(b, 0x00FF);
+        return b;
+    }
     put16be(b, 0x009A); // DirectBitsRect
     put32be(b, 0x000000FF);
-    put16be(b, 0x8000 | (w * 4));
+    put16be(b, 0x8000 | (fault == PictFault::RowBytesUnused ? 200 : w * 4));
     rect();
-    put16be(b, 0);          // the pixel map's version
-    put16be(b, 4);          // each component coded in runs of its own
+    put16be(b, 0);                                    // the pixel map's version
+    put16be(b, fault == PictFault::PackingUnused ? 2 : 4); // each component coded in runs of its own
     put32be(b, 0);          // packed size
     put32be(b, 0x00480000); // resolution
     put32be(b, 0x00480000);
@@ -296,15 +356,28 @@ inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
         for (int c = 0; c < 3; ++c)
             for (uint32_t x = 0; x < w; x += 128) {
                 const uint32_t n = std::min<uint32_t>(128, w - x);
-                row.append(char(n - 1)); // n bytes as they are
+                if (fault != PictFault::PackingUnused)
+                    row.append(char(n - 1)); // n bytes as they are
                 for (uint32_t i = 0; i < n; ++i)
                     row.append(char(img.px(int(x + i), int(y))[c] >> 8));
             }
-        if (pastItsLine && y == 0)
+        if (y == 0 && fault == PictFault::PackingUnused) {
+            row[0] = char(0x81);
+            row[1] = char(0x7F);
+        } else if (y == 0 && fault == PictFault::PastItsLine) {
             row.append("\x81\x7F", 2); // one byte 128 times
-        if (w * 4 > 250)
+        } else if (y == 0 && fault == PictFault::RunPastRowEnd) {
+            // coded length 2, a run of six literal bytes; a walk by coded lengths takes its rest for a row
+            // of ten bytes, the decoder the byte after it for the next row's length, then a run of 128
+            row = QByteArray("\x02\x05\x00\x0A\x09\x01\x02\x03\x02\x7F\x04\x05\x06\x07", 14);
+        } else if (y == 0 && fault == PictFault::RowBytesUnused) {
+            row = QByteArray(1, char(127)) + QByteArray(128, char(0x55));
+        }
+        const bool counted =
+            fault != PictFault::PackingUnused && !(y == 0 && fault == PictFault::RunPastRowEnd);
+        if (counted && w * 4 > 250)
             put16be(b, uint32_t(row.size()));
-        else
+        else if (counted)
             b.append(char(row.size()));
         b += row;
     }

@@ -860,7 +860,8 @@ TEST_P(BatchTest, TheSeriesBrowserNamesTheFilesItLeavesOut) {
     writeBytes(folder + "/note.jpg", "no picture, a note");
     writeScene(folder, 61, {"thumb.jpg"}, 320, 213);
     // a row that the image library would unpack past its buffer: refused before it is decoded
-    writeBytes(folder + "/wide row.pict", testimg::pictFile(testimg::colourRamp(64, 48), true));
+    writeBytes(folder + "/wide row.pict",
+               testimg::pictFile(testimg::colourRamp(64, 48), testimg::PictFault::PastItsLine));
     watch.GrabNextAs(shot("browser_left_out_log"));
     inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
         choose(window->m_pSourceButton, folder);

@@ -7,11 +7,11 @@
 #include "MP_luminance.h"
 #include "batchrules.h"
 #include "buildform.h"
+#include "claimedsize.h"
 #include "exposureseries.h"
 #include "imageloader.h"
 #include "labelledtext.h"
 #include "modelservices.h"
-#include "pictfile.h"
 #include "psdfile.h"
 #include "regularfile.h"
 #include "shortfile.h"
@@ -161,10 +161,10 @@ void HDRBatchLoadThread::run() {
             ::close(fd);
     }
     const FREE_IMAGE_FORMAT format = m_iOpenError ? FIF_UNKNOWN : modelservices::ReadableFormat(m_sPath);
-    // a Photoshop or PICT file whose rows do not fit its header would make the library write past its
-    // picture
+    // a Photoshop file whose rows do not fit its header, or a file the loader refuses by its own header,
+    // would make the library write past its memory, walk for ever or decode far more than the file holds
     const bool refused = (format == FIF_PSD && !psdfile::HoldsItsPicture(m_sPath)) ||
-                         (format == FIF_PICT && !pictfile::RowsUnpackWithinTheirLength(m_sPath));
+                         claimedsize::Read(m_sPath, format).fault != claimedsize::FAULT_NONE;
     if (format != FIF_UNKNOWN && !refused) {
         m_pBitmap = CLoadThread::DecodeTellingDamage(
             format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged, &m_sFailure);

@@ -1,0 +1,193 @@
+#include "claimedsize.h"
+
+#include "filebytes.h"
+#include "pictfile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace claimedsize {
+
+namespace {
+
+using filebytes::Head;
+
+// The fewest bytes a picture of `total` bytes takes once coded in runs of at most `run` bytes for
+// `header` bytes each.
+uint64_t inRuns(uint64_t total, uint64_t run, uint64_t header) { return (total + run - 1) / run * header; }
+
+SClaim claimed(uint64_t width, uint64_t height, uint64_t bits, uint64_t leastBytes, uint64_t size) {
+    SClaim claim;
+    claim.known = width > 0 && height > 0;
+    claim.width = unsigned(width);
+    claim.height = unsigned(height);
+    claim.bitsPerPixel = unsigned(bits);
+    if (claim.known && size < leastBytes / 8)
+        claim.fault = FAULT_TOO_SMALL;
+    return claim;
+}
+
+SClaim fault(EFault cause) {
+    SClaim claim;
+    claim.fault = cause;
+    return claim;
+}
+
+// A JPEG from `at` on: its segments up to the frame's header, which gives the size. Coded by Huffman, a
+// complete picture needs at least one bit for every block of its least sampled component, which covers
+// at most 32 x 32 pixels; an arithmetic coding can need less, and is taken as it is.
+SClaim jpegClaim(QFile& file, int64_t at) {
+    const int64_t size = file.size();
+    if (!file.seek(at))
+        return {};
+    const QByteArray bytes = file.read(std::min<int64_t>(size - at, 1 << 18));
+    const auto byte = [&bytes](int64_t i) {
+        return i < bytes.size() ? uint32_t(uint8_t(bytes[qsizetype(i)])) : 0u;
+    };
+    if (byte(0) != 0xFF || byte(1) != 0xD8)
+        return {};
+    for (int64_t i = 2; i + 4 <= bytes.size();) {
+        // libjpeg passes over bytes that are no marker (with a warning) to the next one
+        if (byte(i) != 0xFF) {
+            ++i;
+            continue;
+        }
+        const uint32_t marker = byte(i + 1);
+        if (marker == 0xFF) { // a fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return {};
+        const int64_t length = int64_t(byte(i + 2) << 8 | byte(i + 3));
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            const uint64_t height = byte(i + 5) << 8 | byte(i + 6);
+            const uint64_t width = byte(i + 7) << 8 | byte(i + 8);
+            const uint64_t components = byte(i + 9);
+            const bool huffman = marker < 0xC8;
+            const uint64_t blocks = ((width + 31) / 32) * ((height + 31) / 32);
+            return claimed(width, height, 8 * std::max<uint64_t>(components, 1), huffman ? blocks / 8 : 0,
+                           uint64_t(size - at));
+        }
+        if (length < 2)
+            return {};
+        i += 2 + length;
+    }
+    return {};
+}
+
+SClaim pictClaim(const QString& path, QFile& file) {
+    const pictfile::SVerdict verdict = pictfile::Check(path);
+    if (verdict.fault != FAULT_NONE)
+        return fault(verdict.fault);
+    if (verdict.jpegAt >= 0)
+        return jpegClaim(file, verdict.jpegAt);
+    return claimed(verdict.width, verdict.height, verdict.bitsPerPixel, verdict.leastBytes,
+                   uint64_t(file.size()));
+}
+
+// A PCX header: the window's corners, bits a plane and planes, the bytes of a plane's row; rows raw or
+// coded in runs of at most 63 bytes for two.
+SClaim pcxClaim(QFile& file) {
+    const Head head(file, 128);
+    if (head.size() < 128)
+        return {}; // the decoder reads the whole header or gives up
+    const uint32_t left = head.le16(4), top = head.le16(6), right = head.le16(8), bottom = head.le16(10);
+    if (left >= right || top >= bottom)
+        return {}; // the decoder says so itself
+    const uint64_t width = right - left + 1, height = bottom - top + 1;
+    const uint64_t total = uint64_t(head.le16(66)) * head.byte(65) * height;
+    const bool runs = head.byte(2) == 1;
+    return claimed(width, height, uint64_t(head.byte(3)) * head.byte(65), runs ? inRuns(total, 63, 2) : total,
+                   uint64_t(file.size()));
+}
+
+// A Targa header of 18 bytes, the identification and the colour map after it, then the pixels, raw or
+// in packets of up to 128 pixels after a byte of their own.
+SClaim targaClaim(QFile& file) {
+    const Head head(file, 18);
+    const uint64_t map = head.byte(1) == 1 ? uint64_t(head.le16(5)) * head.byte(7) / 8 : 0;
+    const uint64_t size = uint64_t(file.size());
+    if (head.size() < 18 || 18 + head.byte(0) + map > size)
+        return fault(FAULT_CUT_DESCRIPTION);
+    const uint64_t width = head.le16(12), height = head.le16(14), bits = head.byte(16);
+    const uint64_t pixelBytes = (bits + 7) / 8, pixels = width * height;
+    const bool runs = head.byte(2) >= 9;
+    return claimed(width, height, bits, runs ? inRuns(pixels, 128, 1 + pixelBytes) : pixels * pixelBytes,
+                   size);
+}
+
+// An IFF picture: "FORM", its length, "ILBM" or "PBM ", then chunks of a name, a length and the data
+// padded to an even length, as the decoder walks them: while the form's length, less each chunk, is not
+// used up, up to the picture's header "BMHD" and its pixels "BODY".
+SClaim iffClaim(QFile& file) {
+    const uint64_t size = uint64_t(file.size());
+    const Head head(file, 12);
+    if (!head.startsWith("FORM", 4) || head.size() < 12)
+        return {};
+    const bool interleaved = head.bytes().mid(8, 4) == "ILBM";
+    uint32_t left = head.be32(4) - 4;
+    uint64_t at = 12, width = 0, height = 0, planes = 0;
+    bool packed = false;
+    while (left != 0) {
+        if (at + 8 > size || !file.seek(qint64(at)))
+            return fault(FAULT_CUT_DESCRIPTION);
+        const Head chunk(file, 8 + 20);
+        uint32_t length = chunk.be32(4);
+        if (chunk.startsWith("BMHD", 4)) {
+            if (at + 8 + 20 > size)
+                return fault(FAULT_CUT_DESCRIPTION);
+            width = chunk.be16(8);
+            height = chunk.be16(10);
+            planes = chunk.byte(16) + (chunk.byte(17) & 1);
+            packed = chunk.byte(18) != 0;
+            if (planes > 8 && planes != 24)
+                return {}; // the decoder gives up
+        } else if ((chunk.startsWith("CMAP", 4) || chunk.startsWith("BODY", 4)) &&
+                   (width == 0 || height == 0)) {
+            return {}; // no bitmap yet: the decoder gives up
+        } else if (chunk.startsWith("BODY", 4)) {
+            const uint64_t row =
+                interleaved ? (width + 15) / 16 * 2 * planes : (width * (planes > 8 ? 3 : 1) + 1) / 2 * 2;
+            const uint64_t total = row * height;
+            return claimed(width, height, planes > 8 ? 24 : 8, packed ? inRuns(total, 128, 2) : total, size);
+        }
+        // the chunk's end as the decoder counts it, in 32 bits
+        uint32_t end = uint32_t(at + 8) + length;
+        if (length & 1) {
+            ++length;
+            ++end;
+        }
+        if (end < at + 8)
+            return fault(FAULT_LEADS_BACK);
+        at = end;
+        left -= length + 8;
+    }
+    return {};
+}
+
+} // namespace
+
+SClaim Read(const QString& path, FREE_IMAGE_FORMAT format) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    switch (format) {
+    case FIF_PICT: return pictClaim(path, file);
+    case FIF_PCX: return pcxClaim(file);
+    case FIF_TARGA: return targaClaim(file);
+    case FIF_LBM: return iffClaim(file);
+    case FIF_JPEG: return jpegClaim(file, 0);
+    default: return {};
+    }
+}
+
+} // namespace claimedsize

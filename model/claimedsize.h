@@ -1,0 +1,36 @@
+#pragma once
+// The size of the picture a file claims, read from the file's own header before the image library
+// decodes it, for the formats whose header the library cannot read alone (PICT, PCX, Targa, IFF) and for
+// JPEG; and the faults that make the library's decoder write past its memory, walk for ever or decode a
+// picture far larger than the file's bytes can hold: such a file is refused with its cause named.
+
+#include <FreeImage.h>
+
+#include <QString>
+
+namespace claimedsize {
+
+enum EFault {
+    FAULT_NONE = 0,
+    /// The file ends inside the description of its picture (its header, its chunks, its pixel map).
+    FAULT_CUT_DESCRIPTION,
+    /// It describes more picture data than the decoder's buffers hold (rows, colour table).
+    FAULT_OVERRUNS,
+    /// A length in it leads back into what was read before.
+    FAULT_LEADS_BACK,
+    /// It is far too small for the size its header claims: fewer than an eighth of the bytes its coding
+    /// needs at the least.
+    FAULT_TOO_SMALL,
+};
+
+struct SClaim {
+    EFault fault = FAULT_NONE;
+    /// Whether the size below was read from the file (else the library's header is asked).
+    bool known = false;
+    unsigned width = 0, height = 0, bitsPerPixel = 0;
+};
+
+/// Reads the file at path as a picture of the given format; formats not named above claim nothing.
+SClaim Read(const QString& path, FREE_IMAGE_FORMAT format);
+
+} // namespace claimedsize

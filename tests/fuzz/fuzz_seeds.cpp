@@ -1,0 +1,134 @@
+// Writes the first inputs of every harness into the folder given, one folder a harness: sound files of
+// every kind the readers take, made by the tests' generators and the project's own writers.
+#include "claimedsize.h"
+#include "colourprofile.h"
+#include "otherfiles.h"
+#include "projectdata.h"
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+QString g_root;
+
+void put(const QString& harness, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(g_root + QLatin1Char('/') + harness);
+    QFile file(g_root + QLatin1Char('/') + harness + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray saved(const testimg::Image16& image, FREE_IMAGE_FORMAT format, int flags) {
+    FIBITMAP* bitmap = FreeImage_Allocate(image.width, image.height, 24);
+    for (int y = 0; y < image.height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, image.height - 1 - y);
+        for (int x = 0; x < image.width; ++x) {
+            row[3 * x + FI_RGBA_RED] = BYTE(image.px(x, y)[0] >> 8);
+            row[3 * x + FI_RGBA_GREEN] = BYTE(image.px(x, y)[1] >> 8);
+            row[3 * x + FI_RGBA_BLUE] = BYTE(image.px(x, y)[2] >> 8);
+        }
+    }
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    QByteArray bytes;
+    if (FreeImage_SaveToMemory(format, bitmap, memory, flags)) {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    }
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return bytes;
+}
+
+QByteArray fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s corpus-folder [settings-folder]\n", argv[0]);
+        return 2;
+    }
+    g_root = QString::fromLocal8Bit(argv[1]);
+    const testimg::Image16 small = testimg::colourRamp(13, 7), wide = testimg::colourRamp(90, 4);
+    for (const testimg::Image16* image : {&small, &wide}) {
+        const QString n = QString::number(image->width);
+        put(QStringLiteral("pictfile"), n + QStringLiteral(".pct"), testimg::pictFile(*image));
+        put(QStringLiteral("pictdecode"), n + QStringLiteral(".pct"), testimg::pictFile(*image));
+        put(QStringLiteral("psdfile"), n + QStringLiteral("rle.psd"), testimg::psdFile(*image, true));
+        put(QStringLiteral("psdfile"), n + QStringLiteral("raw.psd"), testimg::psdFile(*image, false));
+        const QByteArray kinds[] = {testimg::pictFile(*image), testimg::pcxFile(*image),
+                                    testimg::targaFile(*image, true), testimg::iffFile(*image, true),
+                                    saved(*image, FIF_JPEG, JPEG_PROGRESSIVE)};
+        // the loader's harness takes the format from the first byte: PICT, PCX, Targa, IFF, JPEG
+        for (int k = 0; k < 5; ++k)
+            put(QStringLiteral("loaderchecks"), n + QString::number(k), char(k) + kinds[k]);
+        // the short-file harness: BMP 0, Targa 1, PPM raw 7, SGI 8, PCX 9, PICT 10, IFF 11, PSD 13
+        const std::pair<int, QByteArray> shortKinds[] = {
+            {0, saved(*image, FIF_BMP, 0)},        {1, testimg::targaFile(*image, false)},
+            {1, testimg::targaFile(*image, true)}, {7, testimg::pnmFile(*image, '6')},
+            {8, testimg::sgiFile(*image)},         {9, testimg::pcxPaletteFile(*image)},
+            {10, testimg::pictFile(*image)},       {11, testimg::iffFile(*image, false)},
+            {13, testimg::psdFile(*image, false)}};
+        int i = 0;
+        for (const auto& [format, bytes] : shortKinds)
+            put(QStringLiteral("shortfile"), n + QString::number(i++), char(format) + bytes);
+        put(QStringLiteral("jpegplane"), n + QStringLiteral("progressive.jpg"),
+            char(6) + saved(*image, FIF_JPEG, JPEG_PROGRESSIVE));
+        put(QStringLiteral("jpegplane"), n + QStringLiteral(".jpg"), char(1) + saved(*image, FIF_JPEG, 0));
+        put(QStringLiteral("pngprofile"), n + QStringLiteral(".png"), char(1) + saved(*image, FIF_PNG, 0));
+    }
+    for (int space = 0; space < 4; ++space)
+        put(QStringLiteral("pngprofile"), QStringLiteral("icc%1").arg(space),
+            char(0) + colourprofile::Profile(space));
+    // the data files of a small picture in every coding
+    const QString scratch = g_root + QStringLiteral("/scratch");
+    QDir().mkpath(scratch);
+    for (int mode = 0; mode < 16; ++mode) {
+        std::vector<unsigned short> rgb(size_t(small.width) * small.height * 3);
+        for (size_t p = 0; p < rgb.size(); ++p)
+            rgb[p] = small.data[p];
+        QString error;
+        const QString path = scratch + QStringLiteral("/CMap0000.dat");
+        if (projectdata::WriteDataFile(rgb.data(), rgb.size() * 2, path, true, 1, &error))
+            put(QStringLiteral("projectdata"), QStringLiteral("mode%1").arg(mode),
+                QByteArray(1, char(mode)) + char(small.width - 1) + char(small.height - 1) + fileText(path));
+    }
+    // a project's keys and a timeline
+    {
+        const QString path = scratch + QStringLiteral("/p.hdrLumivo");
+        QSettings settings(path, QSettings::IniFormat);
+        projectdata::SSeriesKeys series;
+        series.count = 2;
+        series.width = series.widthPrev = 13;
+        series.height = series.heightPrev = 7;
+        projectdata::WriteSeriesKeys(settings, series);
+        projectdata::WriteExposureKeys(settings, 0, projectdata::SExposureKeys());
+        projectdata::WriteExposureKeys(settings, 1, projectdata::SExposureKeys());
+        projectdata::WriteDataCoding(settings, projectdata::SDataCoding());
+        settings.sync();
+        put(QStringLiteral("projectkeys"), QStringLiteral("project"), char(0) + fileText(path));
+        put(QStringLiteral("projectkeys"), QStringLiteral("timeline"),
+            QByteArray("\x01[General]\nundolevel=3\n"));
+    }
+    QDir(scratch).removeRecursively();
+    // the shipped presets, as a project's copies
+    if (argc > 2) {
+        const QDir settingsFolder(QString::fromLocal8Bit(argv[2]));
+        const QStringList presets = settingsFolder.entryList({QStringLiteral("pp_v0_*.ini")}, QDir::Files);
+        for (int p = 0; p < presets.size() && p < 8; ++p)
+            put(QStringLiteral("presetcopy"), presets[p],
+                char(p % 2) + fileText(settingsFolder.filePath(presets[p])));
+    }
+    return 0;
+}
