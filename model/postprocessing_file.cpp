@@ -179,12 +179,12 @@ SOperator readOperator(CPresetSettingsFile& file, bool catalogued, ReadFaults& f
         for (const QString& entry : s.childGroups()) {
             bool number = false;
             const int index = entry.toInt(&number); // the array's entries count from 1
-            if (!number || index < 1 || index > count) {
+            if (!number || index < 1 || index > count || QString::number(index) != entry) {
                 faults.tooMany |= countTrusted;
                 continue;
             }
-            if (index > MP_MAX_PARAMETERSETS || QString::number(index) != entry)
-                continue;
+            if (index > MP_MAX_PARAMETERSETS)
+                continue; // told with the count above
             s.beginGroup(entry);
             row.pfValues[index - 1] = readThousandths(s, faults);
             s.endGroup();

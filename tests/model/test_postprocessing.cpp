@@ -127,7 +127,11 @@ TEST_F(PresetFileTest, RowValuesAreReadByTheirEntryNumbers) {
                             "Parameter_0\\pfValues\\x\\uiValue=900\nParameter_0\\pfValues\\0\\uiValue=900\n");
     CPostProcessing p;
     p.SetSettingsPath(path("sparse.ini"));
-    EXPECT_TRUE(p.FromSettings()) << p.LastError().toStdString();
+    // The entries that are no values of the row (beyond its count, or no entry number at all) are passed
+    // over and named; the row's own values are read by their numbers.
+    EXPECT_FALSE(p.FromSettings());
+    EXPECT_EQ(p.LastError(), QStringLiteral("Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als "
+                                            "ein Preset fassen kann; der Rest wurde übergangen."));
     ASSERT_EQ(p.m_Operators.size(), 1);
     ASSERT_EQ(p.m_Operators[0].parameters.size(), 1);
     const float* v = p.m_Operators[0].parameters[0].pfValues;
