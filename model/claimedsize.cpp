@@ -174,6 +174,62 @@ SClaim iffClaim(QFile& file) {
     return {};
 }
 
+// An OpenEXR file: its magic number and version, then its headers (one, or those of its parts, closed by
+// an empty one), each a list of attributes closed by an empty name. An attribute is its name and its
+// type's name, each closed by a zero byte within its longest length, then the length of its value and
+// the value. Every value must lie within the file: OpenEXR's reader takes a damaged length as it stands
+// and reads towards it for minutes.
+SClaim exrClaim(QFile& file) {
+    const uint64_t size = uint64_t(file.size());
+    const Head head(file, 8);
+    if (!head.startsWith("\x76\x2f\x31\x01", 4) || head.size() < 8)
+        return {};
+    const uint32_t flags = head.le32(4);
+    if ((flags & 0xff) != 2 || (flags & ~0x1effu) != 0)
+        return {}; // a version the library refuses by itself
+    const qsizetype longest = (flags & 0x400) ? 255 : 31;
+    const bool parts = (flags & 0x1000) != 0;
+    filebytes::Stream bytes(file, 8);
+    // a name closed by its zero byte: false for a name too long, -1 for the file's end within it
+    const auto name = [&bytes, longest](qsizetype* length) {
+        for (*length = 0;; ++*length) {
+            const int byte = bytes.next();
+            if (byte <= 0)
+                return byte;
+            if (*length == longest)
+                return 1;
+        }
+    };
+    for (;;) {
+        bool empty = true;
+        for (qsizetype length = 0;; empty = false) {
+            int end = name(&length);
+            if (end < 0)
+                return fault(FAULT_CUT_DESCRIPTION);
+            if (end > 0)
+                return fault(FAULT_UNREADABLE_DESCRIPTION);
+            if (length == 0)
+                break; // the header's end
+            end = name(&length);
+            if (end < 0)
+                return fault(FAULT_CUT_DESCRIPTION);
+            if (end > 0 || length == 0)
+                return fault(FAULT_UNREADABLE_DESCRIPTION);
+            uint32_t value = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int byte = bytes.next();
+                if (byte < 0)
+                    return fault(FAULT_CUT_DESCRIPTION);
+                value |= uint32_t(byte) << (8 * i);
+            }
+            if (value > size - 8 - bytes.taken() || !bytes.skip(value))
+                return fault(FAULT_CUT_DESCRIPTION);
+        }
+        if (!parts || empty)
+            return {};
+    }
+}
+
 } // namespace
 
 SClaim Read(const QString& path, FREE_IMAGE_FORMAT format) {
@@ -186,6 +242,7 @@ SClaim Read(const QString& path, FREE_IMAGE_FORMAT format) {
     case FIF_TARGA: return targaClaim(file);
     case FIF_LBM: return iffClaim(file);
     case FIF_JPEG: return jpegClaim(file, 0);
+    case FIF_EXR: return exrClaim(file);
     default: return {};
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The size of the picture a file claims, read from the file's own header before the image library
 // decodes it, for the formats whose header the library cannot read alone (PICT, PCX, Targa, IFF) and for
-// JPEG; and the faults that make the library's decoder write past its memory, walk for ever or decode a
-// picture far larger than the file's bytes can hold: such a file is refused with its cause named.
+// JPEG; the attributes of an OpenEXR file's header; and the faults that make the library's decoder write
+// past its memory, walk for ever or decode a picture far larger than the file's bytes can hold: such a
+// file is refused with its cause named.
 
 #include <FreeImage.h>
 
@@ -21,6 +22,8 @@ enum EFault {
     /// It is far too small for the size its header claims: fewer than an eighth of the bytes its coding
     /// needs at the least.
     FAULT_TOO_SMALL,
+    /// The description of its picture cannot be read: a name in it runs past its longest length.
+    FAULT_UNREADABLE_DESCRIPTION,
 };
 
 struct SClaim {

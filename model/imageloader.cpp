@@ -187,6 +187,9 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
                                                          "klein für die Bildgröße %1 × %2, die sie angibt."))
             .arg(claim.width)
             .arg(claim.height);
+    case claimedsize::FAULT_UNREADABLE_DESCRIPTION:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Die Beschreibung "
+                                                         "ihres Bildes ist unlesbar."));
     case claimedsize::FAULT_NONE: break;
     }
     return QString();

@@ -1,6 +1,7 @@
 #include "modelservices.h"
 
 #include "MP_progress.h"
+#include "claimedsize.h"
 #include "decodeapart.h"
 #include "regularfile.h"
 
@@ -121,6 +122,9 @@ FIBITMAP* LoadHeader(const QString& path) {
         return decodeapart::Decode(format, LibraryPath(path), RAW_PREVIEW, nullptr, nullptr);
     if (!FreeImage_FIFSupportsNoPixels(format))
         return decodeapart::Decode(format, LibraryPath(path), 0, nullptr, nullptr);
+    // the library's header reader would walk for ever through a header the file cannot hold
+    if (claimedsize::Read(path, format).fault != claimedsize::FAULT_NONE)
+        return nullptr;
     return FreeImage_Load(format, LibraryPath(path).constData(), FIF_LOAD_NOPIXELS);
 }
 

@@ -570,6 +570,10 @@
         <translation>The image file is damaged: it ends inside the description of its picture.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
+        <translation>The image file is damaged: the description of its picture cannot be read.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
         <translation>The image file is damaged: it describes more picture data than its picture holds.</translation>
     </message>

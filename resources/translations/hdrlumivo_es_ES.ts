@@ -570,6 +570,10 @@
         <translation>El archivo de imagen está dañado: termina dentro de la descripción de su imagen.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
+        <translation>El archivo de imagen está dañado: la descripción de su imagen es ilegible.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
         <translation>El archivo de imagen está dañado: describe más datos de imagen de los que caben en su imagen.</translation>
     </message>

@@ -570,6 +570,10 @@
         <translation>Le fichier image est endommagé&#xa0;: il se termine dans la description de son image.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
+        <translation>Le fichier image est endommagé&#xa0;: la description de son image est illisible.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
         <translation>Le fichier image est endommagé&#xa0;: il décrit plus de données d&apos;image que son image n&apos;en contient.</translation>
     </message>

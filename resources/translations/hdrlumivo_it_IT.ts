@@ -570,6 +570,10 @@
         <translation>Il file immagine è danneggiato: termina nella descrizione della sua immagine.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
+        <translation>Il file immagine è danneggiato: la descrizione della sua immagine è illeggibile.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.</source>
         <translation>Il file immagine è danneggiato: descrive più dati d&apos;immagine di quanti la sua immagine ne contenga.</translation>
     </message>

@@ -440,11 +440,16 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
         const char* name;
         QByteArray bytes;
         bool sound;
+        // the note of a file refused by its own header; of the others the damaged-file note
+        QString note = {};
     };
     const std::vector<SCase> cases = {
         {"sound.exr", exr, true},
         {"version flipped.exr", flipped(exr, 4, 8), false},
         {"huge data window.exr", huge, false},
+        // OpenEXR's header reader would read towards the lengths of such attributes for minutes
+        {"attributes flipped.exr", flipped(exr, 8, 60), false,
+         "Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar."},
         {"cut at 10.exr", cut(exr, 10), false},
         {"cut at 50.exr", cut(exr, 50), false},
         {"cut at 97.exr", cut(exr, 97), false},
@@ -470,7 +475,8 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
         }
         if (b)
             FreeImage_Unload(b);
-        EXPECT_EQ(log.count(QString(cases[i].name) + ": " + damaged, MESSAGE_ERROR), cases[i].sound ? 0 : 1);
+        const QString note = cases[i].note.isEmpty() ? damaged : cases[i].note;
+        EXPECT_EQ(log.count(QString(cases[i].name) + ": " + note, MESSAGE_ERROR), cases[i].sound ? 0 : 1);
     }
 }
 
