@@ -432,6 +432,11 @@ HDRInputDialog::HDRInputDialog(QWidget* parent, const QString& title, const QStr
     setCancelButtonText(cancelText);
 }
 
+int HDRInputDialog::exec() {
+    const HDRAnswerScope answering;
+    return QInputDialog::exec();
+}
+
 // --- file dialogs ---
 
 void HDRFileDialog::SetHook(Hook hook) { s_FileDialogHook = std::move(hook); }

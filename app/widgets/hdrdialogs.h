@@ -65,9 +65,10 @@ class HDRInfoDialog : public QDialog {
     bool m_bInfoDockTextKept = false;
 };
 
-/// Marks the time the program waits for the photographer's answer (a question box, a file dialog) or
-/// carries it out (the question about unsaved work, the save dialog and the save it leads to). A
-/// termination request waits until none is open: it never answers for the photographer. GUI thread.
+/// Marks the time the program waits for the photographer's answer (a question box, a dialog asking for a
+/// name, a file dialog) or carries it out (the question about unsaved work, the save dialog and the save
+/// it leads to). A termination request waits until none is open: it never answers for the photographer.
+/// GUI thread.
 class HDRAnswerScope {
   public:
     HDRAnswerScope();
@@ -122,6 +123,8 @@ class HDRInputDialog : public QInputDialog {
   public:
     HDRInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& value,
                    const QString& okText, const QString& cancelText);
+    /// Runs the dialog modally; it waits for the photographer's answer as a question box does.
+    int exec() override;
 };
 
 /// What a file dialog asks for; the hook of HDRFileDialog gets it as the real dialog would.

@@ -47,7 +47,7 @@ class TerminationTest : public BatchTest {
     }
 };
 
-enum class EOpen { BrowserLog, QuestionBox, AboutWindow, Quit, Save };
+enum class EOpen { BrowserLog, QuestionBox, NameDialog, AboutWindow, Quit, Save };
 
 // What the hooks of the photographer's answers need to see.
 struct SAnswering {
@@ -88,7 +88,8 @@ QStringList answerDialogWithRequest(SFileDialogRequest& request) {
 }
 
 // The request while the series browser's log of the files it left out waits for "Fortfahren", while a
-// question box of the program waits for its answer, while the about window is open over unsaved work,
+// question box of the program waits for its answer, while the dialog that asks a preset copy's name waits
+// for it, while the about window is open over unsaved work,
 // while the question of "Beenden" about unsaved work or its save dialog waits, and while a project is saved.
 // What the photographer answers holds: "Abbrechen", or "Ja" with the save dialog cancelled, keeps the
 // program as it was until a second request is answered "Nein"; a question box answered, a project saved
@@ -106,6 +107,7 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswer
     const SCase cases[] = {
         {"browser_log", EOpen::BrowserLog, false, 0, false, false, 0},
         {"question_box", EOpen::QuestionBox, false, 0, false, false, 0},
+        {"name_dialog", EOpen::NameDialog, false, 0, false, false, 0},
         {"about_unsaved", EOpen::AboutWindow, true, 0, false, false, 1},
         {"about_unsaved_kept", EOpen::AboutWindow, true, -1, false, true, 2},
         {"quit_no", EOpen::Quit, true, 0, false, false, 1},
@@ -173,6 +175,10 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswer
                 HDRMessageBox::SetDecisionHook(&answerWithRequest);
                 break;
             }
+            case EOpen::NameDialog:
+                // a preset tile's "Duplizieren" asks the copy's name in a dialog of its own
+                m_pWindow->m_pPresetsDockWidget->GetPresetGroupBox(0)->m_pCopyButton->click();
+                break;
             }
             returned = true;
         });
@@ -200,15 +206,17 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswer
                 }
                 return;
             }
-            if (c.open == EOpen::QuestionBox && signalled == 1 && request->Pending() && !leftToUser) {
+            const bool asks = c.open == EOpen::QuestionBox || c.open == EOpen::NameDialog;
+            if (asks && signalled == 1 && request->Pending() && !leftToUser) {
                 // the request waits for the answer; the photographer gives it
-                auto* box = dynamic_cast<HDRMessageBox*>(modal);
-                leftToUser = box && box->isVisible();
-                if (box)
+                leftToUser = modal && modal == waiting && modal->isVisible();
+                if (auto* box = dynamic_cast<HDRMessageBox*>(modal))
                     QTest::mouseClick(box->NoButton(), Qt::LeftButton);
+                else if (modal && modal != m_pWindow.get())
+                    QTest::keyClick(modal, Qt::Key_Escape);
                 return;
             }
-            if (signalled == 0 && (c.open == EOpen::AboutWindow || c.open == EOpen::QuestionBox) && modal &&
+            if (signalled == 0 && (c.open == EOpen::AboutWindow || asks) && modal &&
                 modal != m_pWindow.get()) {
                 waiting = modal;
                 signal(modal);
@@ -249,7 +257,7 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswer
         if (c.kept) {
             EXPECT_TRUE(keptAfterAnswer) << "an answer that kept the work keeps the program as it was";
         }
-        if (c.open == EOpen::QuestionBox) {
+        if (c.open == EOpen::QuestionBox || c.open == EOpen::NameDialog) {
             EXPECT_TRUE(leftToUser) << "the question waited for its answer";
         }
         if (c.firstAnswer == 1 || c.open == EOpen::Save) {
