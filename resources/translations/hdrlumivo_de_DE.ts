@@ -3956,12 +3956,48 @@
             <translation>Malweise</translation>
         </message>
         <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <translation>fein</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>rechts</source>
+            <translation>rechts</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <comment>Feinheit: 1:1 … fein</comment>
+            <translation>grob</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <comment>Feinheit: 1:1 … fein</comment>
+            <translation>fein</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <comment>Winkel: normal … rechts</comment>
+            <translation>ungedreht</translation>
+        </message>
+        <message>
+            <source>rechts</source>
+            <comment>Winkel: normal … rechts</comment>
+            <translation>umgedreht</translation>
+        </message>
+        <message>
             <source>Aspekt</source>
             <translation>Seitenverhältnis</translation>
         </message>
         <message>
             <source>tooltip LI StructurePuzzle Feinheit</source>
-            <translation>Feinheit von „1:1“ bis „fein“ (100 bis 400&#xa0;%).</translation>
+            <translation>Feinheit von „grob“ bis „fein“ (100 bis 400&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip LI StructureDust Intensität</source>
@@ -3969,7 +4005,7 @@
         </message>
         <message>
             <source>tooltip LI StructureStone Winkel</source>
-            <translation>Winkel von „normal“ bis „rechts“ (0 bis 180 °).</translation>
+            <translation>Winkel von „ungedreht“ bis „umgedreht“ (0 bis 180 °).</translation>
         </message>
         <message>
             <source>Licht/Schatten anpassen</source>

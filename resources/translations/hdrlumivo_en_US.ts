@@ -10026,8 +10026,28 @@
         <translation>Brushwork</translation>
     </message>
     <message>
+        <source>1:1</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>upright</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>upside down</translation>
+    </message>
+    <message>
         <source>tooltip LI StructurePuzzle Feinheit</source>
-        <translation>Fineness from “1:1” to “fine” (100 to 400%).</translation>
+        <translation>Fineness from “coarse” to “fine” (100 to 400%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureDust Intensität</source>
@@ -10035,7 +10055,7 @@
     </message>
     <message>
         <source>tooltip LI StructureStone Winkel</source>
-        <translation>Angle from “normal” to “right” (0 to 180 °).</translation>
+        <translation>Angle from “upright” to “upside down” (0 to 180 °).</translation>
     </message>
 </context>
 <context>

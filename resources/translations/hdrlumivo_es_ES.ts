@@ -9986,8 +9986,28 @@
         <translation>Pincelada</translation>
     </message>
     <message>
+        <source>1:1</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>gruesa</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>fina</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>derecho</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>invertido</translation>
+    </message>
+    <message>
         <source>tooltip LI StructurePuzzle Feinheit</source>
-        <translation>Finura de “1:1” a “fina” (100 a 400%).</translation>
+        <translation>Finura de “gruesa” a “fina” (100 a 400%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureDust Intensität</source>
@@ -9995,7 +10015,7 @@
     </message>
     <message>
         <source>tooltip LI StructureStone Winkel</source>
-        <translation>Ángulo de “normal” a “derecha” (0 a 180 °).</translation>
+        <translation>Ángulo de “derecho” a “invertido” (0 a 180 °).</translation>
     </message>
 </context>
 <context>

@@ -9986,8 +9986,28 @@
         <translation>Touche</translation>
     </message>
     <message>
+        <source>1:1</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>grossière</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>renversé</translation>
+    </message>
+    <message>
         <source>tooltip LI StructurePuzzle Feinheit</source>
-        <translation>Finesse de «&#xa0;1:1&#xa0;» à «&#xa0;fine&#xa0;» (100 à 400&#xa0;%).</translation>
+        <translation>Finesse de «&#xa0;grossière&#xa0;» à «&#xa0;fine&#xa0;» (100 à 400&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureDust Intensität</source>
@@ -9995,7 +10015,7 @@
     </message>
     <message>
         <source>tooltip LI StructureStone Winkel</source>
-        <translation>Angle de «&#xa0;normal&#xa0;» à «&#xa0;droite&#xa0;» (0 à 180 °).</translation>
+        <translation>Angle de «&#xa0;droit&#xa0;» à «&#xa0;renversé&#xa0;» (0 à 180 °).</translation>
     </message>
 </context>
 <context>

@@ -9986,8 +9986,28 @@
         <translation>Pennellata</translation>
     </message>
     <message>
+        <source>1:1</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>grossa</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Feinheit: 1:1 … fein</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>dritto</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <comment>Winkel: normal … rechts</comment>
+        <translation>capovolto</translation>
+    </message>
+    <message>
         <source>tooltip LI StructurePuzzle Feinheit</source>
-        <translation>Finezza da “1:1” a “fine” (da 100 a 400%).</translation>
+        <translation>Finezza da “grossa” a “fine” (da 100 a 400%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureDust Intensität</source>
@@ -9995,7 +10015,7 @@
     </message>
     <message>
         <source>tooltip LI StructureStone Winkel</source>
-        <translation>Angolo da “normale” a “destra” (da 0 a 180 °).</translation>
+        <translation>Angolo da “dritto” a “capovolto” (da 0 a 180 °).</translation>
     </message>
 </context>
 <context>

@@ -453,15 +453,18 @@ TEST_P(SliderTextsTest, EverySliderTipQuotesTheEndsAndTheRangeTheSliderShows) {
 
 // A slider's two ends are words of one pair in every language: no English slider runs from "low" to
 // "strong" (the highlight compression, the macro and micro detail), no Italian one from "off" to "forte",
-// no Spanish one from "no" to "fuerte".
+// no Spanish one from "no" to "fuerte"; the Puzzle's fineness runs from "coarse", not from "1:1", and the
+// Stone's angle does not run from "normal" to "right".
 TEST_P(SliderTextsTest, EverySlidersEndsAreWordsOfOnePair) {
     const struct {
         const char* locale;
         const char* unpaired;
-    } languages[] = {{"en_GB", ": (low … strong|weak … high)$"},
-                     {"en_US", ": (low … strong|weak … high)$"},
-                     {"it_IT", ": off … (forte|alta)$"},
-                     {"es_ES", ": no … (fuerte|alta)$"}};
+    } languages[] = {{"de_DE", ": (1:1 … \\w+|normal … rechts)$"},
+                     {"en_GB", ": (low … strong|weak … high|1:1 … \\w+|normal … right)$"},
+                     {"en_US", ": (low … strong|weak … high|1:1 … \\w+|normal … right)$"},
+                     {"fr_FR", ": (1:1 … \\w+|normal … droite)$"},
+                     {"it_IT", ": (off … (forte|alta)|1:1 … \\w+|normale … destra)$"},
+                     {"es_ES", ": (no … (fuerte|alta)|1:1 … \\w+|normal … derecha)$"}};
     const QList<SCatalogueSlider> sliders = catalogueSliders(GetParam());
     for (const auto& language : languages) {
         speak(language.locale);

@@ -581,12 +581,18 @@ namespace {
 
 // Sliders named anew as a whole, name and both ends listed under "name: low … high" (SliderNameText): the
 // noise filters' "Schärfe" runs from sharp to soft, so it raises the smoothing and is named for it; the
-// painting filters' "Schärfe" runs from fine to coarse brush strokes.
+// painting filters' "Schärfe" runs from fine to coarse brush strokes; the Puzzle's "Feinheit" from the
+// pieces at their own size to four times as many, coarse to fine; the Stone's "Winkel" turns the stone
+// from as it is to upside down.
 [[maybe_unused]] const SSliderEndText PP_CATALOGUE_SLIDER_TEXTS[] = {
     QT_TRANSLATE_NOOP3("PPOperators.xml", "Schärfe", "Schärfe: scharf … weich"),
     QT_TRANSLATE_NOOP3("PPOperators.xml", "scharf", "Schärfe: scharf … weich"),
     QT_TRANSLATE_NOOP3("PPOperators.xml", "weich", "Schärfe: scharf … weich"),
     QT_TRANSLATE_NOOP3("PPOperators.xml", "Schärfe", "Schärfe: fein … grob"),
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "1:1", "Feinheit: 1:1 … fein"),
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "fein", "Feinheit: 1:1 … fein"),
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "normal", "Winkel: normal … rechts"),
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "rechts", "Winkel: normal … rechts"),
 };
 
 // The parameters' tool-tip keys.
