@@ -313,12 +313,17 @@ __attribute__((target("avx2"))) bool sumLanes8(const Block& b, int x, int y, int
         const uint16_t* lp = lbase + b.samples.offset[i];
         const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lp)));
         const __m256i D = _mm256_sub_epi32(centre, L);
+        // The pair indices leave the vector two at a time, so that the loads go to the pair entries only.
+        const __m128i d03 = _mm256_castsi256_si128(D), d47 = _mm256_extracti128_si256(D, 1);
+        const long long q01 = _mm_cvtsi128_si64(d03), q23 = _mm_extract_epi64(d03, 1);
+        const long long q45 = _mm_cvtsi128_si64(d47), q67 = _mm_extract_epi64(d47, 1);
+        const auto entry = [pairs](long long q, bool high) {
+            return (long long)pairs[high ? (q >> 32) : (long long)(int32_t)q];
+        };
         const __m256i g0 =
-            _mm256_setr_epi64x((long long)pairs[I0[0] - lp[0]], (long long)pairs[I0[1] - lp[1]],
-                               (long long)pairs[I0[4] - lp[4]], (long long)pairs[I0[5] - lp[5]]);
+            _mm256_setr_epi64x(entry(q01, false), entry(q01, true), entry(q45, false), entry(q45, true));
         const __m256i g1 =
-            _mm256_setr_epi64x((long long)pairs[I0[2] - lp[2]], (long long)pairs[I0[3] - lp[3]],
-                               (long long)pairs[I0[6] - lp[6]], (long long)pairs[I0[7] - lp[7]]);
+            _mm256_setr_epi64x(entry(q23, false), entry(q23, true), entry(q67, false), entry(q67, true));
         // Splitting the pairs of g0 (pixels 0, 1, 4, 5) and g1 (2, 3, 6, 7) restores pixel order.
         const __m256 rw = _mm256_shuffle_ps(_mm256_castsi256_ps(g0), _mm256_castsi256_ps(g1), 0x88);
         const __m256 root = _mm256_shuffle_ps(_mm256_castsi256_ps(g0), _mm256_castsi256_ps(g1), 0xdd);
