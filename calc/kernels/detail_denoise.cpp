@@ -13,6 +13,7 @@
 #include "MP_policy.h"
 #include "MP_samplers.h"
 #include "MP_state.h"
+#include "MP_vectorclones.h"
 #include "window_lanes.h"
 
 #include <algorithm>
@@ -678,7 +679,7 @@ void averageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, int 
     averagePixel(rows[1] + x * 3, li, sum, k, d);
 }
 
-void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
+LUMIVO_VECTOR_CLONES void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const AverageBlock*>(tp.params_v);
     const int w = b.width, h = b.height;
     const MP_Params* p = b.params;
@@ -894,7 +895,7 @@ void subAverageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, i
     subAveragePixel(px, sum, nRows * nCols, k, d);
 }
 
-void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
+LUMIVO_VECTOR_CLONES void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const AverageBlock*>(tp.params_v);
     const int w = b.width, h = b.height;
     const MP_Params* p = b.params;
