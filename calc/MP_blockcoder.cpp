@@ -1,16 +1,11 @@
 #include "MP_blockcoder.h"
 
 #include "MP_state.h"
+#include "MP_vectorclones.h"
 #include "kernelthreads.h"
 
 #include <cmath>
 #include <cstddef>
-
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define LUMIVO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define LUMIVO_VECTOR_CLONES
-#endif
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "MP_policy.h"
 #include "MP_samplers.h"
 #include "MP_state.h"
+#include "MP_vectorclones.h"
 #include "window_lanes.h"
 
 #include <algorithm>
@@ -678,7 +679,7 @@ void averageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, int 
     averagePixel(rows[1] + x * 3, li, sum, k, d);
 }
 
-void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
+LUMIVO_VECTOR_CLONES void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const AverageBlock*>(tp.params_v);
     const int w = b.width, h = b.height;
     const MP_Params* p = b.params;
@@ -689,21 +690,31 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
                           int32_t(p->lumr * 16383.0f),
                           int32_t(p->lumg * 16383.0f),
                           int32_t(p->lumb * 16383.0f)};
-    // Per chunk, each column's three luminances and channel sums are formed once for its three windows.
+    // The band is walked down in column chunks. Per chunk, each column's channel sums are formed once for
+    // its three windows, and each row's luminances once for the three output rows that read them (slot
+    // row % 3 keeps row row's).
     int lum[3][kChunk + 2];
     int vsum[(kChunk + 2) * 3];
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t* rows[3] = {rowOf(b.src, clampRow(y - 1, h), w, 3), rowOf(b.src, y, w, 3),
-                                   rowOf(b.src, clampRow(y + 1, h), w, 3)};
-        uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
-        for (int x0 = 0; x0 < w; x0 += kChunk) {
-            const int x1 = x0 + kChunk < w ? x0 + kChunk : w;
-            const int cs = x0 > 0 ? x0 - 1 : 0;
-            const int ce = x1 < w ? x1 + 1 : w;
+    for (int x0 = 0; x0 < w; x0 += kChunk) {
+        const int x1 = x0 + kChunk < w ? x0 + kChunk : w;
+        const int cs = x0 > 0 ? x0 - 1 : 0;
+        const int ce = x1 < w ? x1 + 1 : w;
+        int slotRow[3] = {-1, -1, -1};
+        for (int y = tp.y_start; y < tp.y_end; ++y) {
+            const int rowIndex[3] = {clampRow(y - 1, h), y, clampRow(y + 1, h)};
+            const uint16_t* rows[3] = {rowOf(b.src, rowIndex[0], w, 3), rowOf(b.src, y, w, 3),
+                                       rowOf(b.src, rowIndex[2], w, 3)};
+            uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
+            const int* l[3];
             for (int r = 0; r < 3; ++r) {
-                const uint16_t* q = rows[r] + cs * 3;
-                for (int c = 0; c < ce - cs; ++c, q += 3)
-                    lum[r][c] = neighbourLum(q, k);
+                const int slot = rowIndex[r] % 3;
+                if (slotRow[slot] != rowIndex[r]) {
+                    const uint16_t* q = rows[r] + cs * 3;
+                    for (int c = 0; c < ce - cs; ++c, q += 3)
+                        lum[slot][c] = neighbourLum(q, k);
+                    slotRow[slot] = rowIndex[r];
+                }
+                l[r] = lum[slot];
             }
             for (int i = 0, base = cs * 3, n = (ce - cs) * 3; i < n; ++i)
                 vsum[i] = rows[0][base + i] + rows[1][base + i] + rows[2][base + i];
@@ -713,9 +724,9 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
 #ifdef LUMIVO_LANES
             for (; x + 4 <= xe; x += 4) {
                 const int j = x - cs;
-                const auto lanes = [&lum](int r, int o) {
-                    const int* l = lum[r] + o;
-                    return V4i{l[0], l[1], l[2], l[3]};
+                const auto lanes = [&l](int r, int o) {
+                    const int* v = l[r] + o;
+                    return V4i{v[0], v[1], v[2], v[3]};
                 };
                 const V4i li[8] = {lanes(0, j - 1), lanes(0, j),     lanes(0, j + 1), lanes(1, j - 1),
                                    lanes(1, j + 1), lanes(2, j - 1), lanes(2, j),     lanes(2, j + 1)};
@@ -730,8 +741,8 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
 #endif
             for (; x < xe; ++x) {
                 const int j = x - cs;
-                const int li[8] = {lum[0][j - 1], lum[0][j],     lum[0][j + 1], lum[1][j - 1],
-                                   lum[1][j + 1], lum[2][j - 1], lum[2][j],     lum[2][j + 1]};
+                const int li[8] = {l[0][j - 1], l[0][j],     l[0][j + 1], l[1][j - 1],
+                                   l[1][j + 1], l[2][j - 1], l[2][j],     l[2][j + 1]};
                 const int* v = vsum + j * 3;
                 const int sum[3] = {v[-3] + v[0] + v[3], v[-2] + v[1] + v[4], v[-1] + v[2] + v[5]};
                 averagePixel(rows[1] + x * 3, li, sum, k, d + x * 3);
@@ -884,7 +895,7 @@ void subAverageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, i
     subAveragePixel(px, sum, nRows * nCols, k, d);
 }
 
-void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
+LUMIVO_VECTOR_CLONES void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const AverageBlock*>(tp.params_v);
     const int w = b.width, h = b.height;
     const MP_Params* p = b.params;

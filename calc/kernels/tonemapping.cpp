@@ -9,6 +9,7 @@
 #include "MP_samplers.h"
 #include "MP_state.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,19 @@ alignas(64) uint64_t mp_tm::g_pairs[2 * mp_tm::kPairReach + 1];
 
 using mp_tm::Block;
 using mp_tm::Color;
+
+#ifdef LUMIVO_TM_WIDE
+namespace {
+std::atomic<bool> g_wideAllowed{true};
+}
+
+bool mp_tm::wideLanes() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && g_wideAllowed.load(std::memory_order_relaxed);
+}
+
+void mp_tm::allowWideLanes(bool allowed) { g_wideAllowed.store(allowed, std::memory_order_relaxed); }
+#endif
 
 // --- light-compression table ---------------------------------------------------------------------------
 
@@ -358,9 +372,24 @@ ColorT<F> finish(const Block& b, const CentreT<F>& c, SumsT<F> a) {
     return mix(c.c0, 1.0f - m, ce, m);
 }
 
+#ifdef LUMIVO_TM_LANES
+// Four mapped pixels into their 16-bit channels.
+inline void store4(uint16_t* out, const ColorT<V4f>& result) {
+    for (int j = 0; j < 4; ++j) {
+        out[3 * j] = mp::toChannel(result.r[j]);
+        out[3 * j + 1] = mp::toChannel(result.g[j]);
+        out[3 * j + 2] = mp::toChannel(result.b[j]);
+    }
+}
+#endif
+
 template <class Op>
 void rowTask(TaskFuncParams tp) {
     const Block& b = blockOf(tp);
+#ifdef LUMIVO_TM_WIDE
+    constexpr bool kWide = !(Op::kCollect & mp_tm::kColour); // the neighbour colours take four lanes
+    const bool wide = kWide && mp_tm::wideLanes();
+#endif
     const mp::ColumnWrap wrap(b.width, MP_UI_GetPanoramaMode() != 0);
     const size_t stride = size_t(b.width) * 3;
     // Rows s apart sample all but one of the same luminance rows, so the band is taken in s interleaved
@@ -375,6 +404,23 @@ void rowTask(TaskFuncParams tp) {
             while (x < b.width) {
                 const uint16_t* px = srow + size_t(x) * 3;
                 uint16_t* out = trow + size_t(x) * 3;
+#ifdef LUMIVO_TM_WIDE
+                if constexpr (kWide) {
+                    if (wide && x + 7 < b.width && mp_tm::laneGroupFits(b, x) &&
+                        mp_tm::laneGroupFits(b, x + 4)) {
+                        const CentreT<V4f> c[2] = {centreOf4(b, px), centreOf4(b, px + 12)};
+                        const int I0[8] = {c[0].I[0], c[0].I[1], c[0].I[2], c[0].I[3],
+                                           c[1].I[0], c[1].I[1], c[1].I[2], c[1].I[3]};
+                        SumsT<V4f> sums[2];
+                        if (mp_tm::sumLanes8<Op::kCollect>(b, x, y, y1, y2, I0, sums[0], sums[1])) {
+                            for (int h = 0; h < 2; ++h)
+                                store4(out + 12 * h, finish<Op>(b, c[h], sums[h]));
+                            x += 8;
+                            continue;
+                        }
+                    }
+                }
+#endif
 #ifdef LUMIVO_TM_LANES
                 if (x + 3 < b.width) {
                     const CentreT<V4f> c = centreOf4(b, px);
@@ -384,12 +430,7 @@ void rowTask(TaskFuncParams tp) {
                         mp_tm::sumLanes<Op::kCollect>(b, x, y, y1, y2, I0, sums);
                     else
                         mp_tm::sumLanesEdge<Op::kCollect>(b, wrap, x, y, y1, y2, I0, sums);
-                    const ColorT<V4f> result = finish<Op>(b, c, sums);
-                    for (int j = 0; j < 4; ++j) {
-                        out[3 * j] = mp::toChannel(result.r[j]);
-                        out[3 * j + 1] = mp::toChannel(result.g[j]);
-                        out[3 * j + 2] = mp::toChannel(result.b[j]);
-                    }
+                    store4(out, finish<Op>(b, c, sums));
                     x += 4;
                     continue;
                 }

@@ -19,6 +19,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 /// Fills MP_litemp_table[i] = (i/65535)^(0.999 x + 1.001) on the task pool and waits.
 void MP_Pre_calcPixelLItable(float x);
 
@@ -275,6 +279,81 @@ void sumLanes(const Block& b, int x, int y, int y1, int y2, const int I0[4], Sum
     }
     out = a;
 }
+
+// Eight neighbouring pixels in one 256-bit walk where the processor has AVX2, chosen at run time (the
+// program still runs on any x86-64). The pair entries come in by scalar loads (faster than a hardware gather
+// on some processors); a lane performs the operations of laneSample in the same order (no fused
+// multiply-add), so its sums are the bits of the four-lane walk.
+#if defined(LUMIVO_TM_LANES) && defined(__x86_64__) && !defined(LUMIVO_TM_NO_WIDE)
+#define LUMIVO_TM_WIDE 1
+#endif
+
+#ifdef LUMIVO_TM_WIDE
+/// Whether the eight-lane walk runs: the processor has AVX2 and the walk is allowed.
+bool wideLanes();
+/// Allows (the default) or forbids the eight-lane walk; forbidden, the four-lane walk sums every group.
+void allowWideLanes(bool allowed);
+
+/// The windows of pixels x..x+7 of row y (laneGroupFits for x and x + 4), pixels 0..3 into lo and 4..7
+/// into hi, when the row's window starts on the sample grid and the run has its flat sample list; false
+/// (nothing summed) otherwise.
+template <unsigned C>
+__attribute__((target("avx2"))) bool sumLanes8(const Block& b, int x, int y, int y1, int y2, const int I0[8],
+                                               SumsT<V4f>& lo, SumsT<V4f>& hi) {
+    static_assert(!(C & kColour), "the eight-lane walk sums luminances only");
+    if (!b.samples.offset || (y1 + b.r) % b.s != 0)
+        return false;
+    int first, end;
+    b.samples.rows(b, y1, y2, &first, &end);
+    const uint16_t* lbase = b.lum + size_t(y) * size_t(b.width) + size_t(x);
+    const uint64_t* pairs = pairCentre();
+    const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(I0));
+    __m256 W = _mm256_setzero_ps(), S = W, T = W, Dist = W;
+    for (int i = first; i < end; ++i) {
+        const uint16_t* lp = lbase + b.samples.offset[i];
+        const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lp)));
+        const __m256i D = _mm256_sub_epi32(centre, L);
+        // The pair indices leave the vector two at a time, so that the loads go to the pair entries only.
+        const __m128i d03 = _mm256_castsi256_si128(D), d47 = _mm256_extracti128_si256(D, 1);
+        const long long q01 = _mm_cvtsi128_si64(d03), q23 = _mm_extract_epi64(d03, 1);
+        const long long q45 = _mm_cvtsi128_si64(d47), q67 = _mm_extract_epi64(d47, 1);
+        const auto entry = [pairs](long long q, bool high) {
+            return (long long)pairs[high ? (q >> 32) : (long long)(int32_t)q];
+        };
+        const __m256i g0 =
+            _mm256_setr_epi64x(entry(q01, false), entry(q01, true), entry(q45, false), entry(q45, true));
+        const __m256i g1 =
+            _mm256_setr_epi64x(entry(q23, false), entry(q23, true), entry(q67, false), entry(q67, true));
+        // Splitting the pairs of g0 (pixels 0, 1, 4, 5) and g1 (2, 3, 6, 7) restores pixel order.
+        const __m256 rw = _mm256_shuffle_ps(_mm256_castsi256_ps(g0), _mm256_castsi256_ps(g1), 0x88);
+        const __m256 root = _mm256_shuffle_ps(_mm256_castsi256_ps(g0), _mm256_castsi256_ps(g1), 0xdd);
+        const __m256 w = _mm256_mul_ps(_mm256_set1_ps(b.samples.weight[i]), rw);
+        W = _mm256_add_ps(W, w);
+        if (C & kSum)
+            S = _mm256_add_ps(S, _mm256_mul_ps(w, _mm256_cvtepi32_ps(L)));
+        T = _mm256_add_ps(T, _mm256_mul_ps(w, root));
+        if (C & kDistAbs)
+            Dist = _mm256_add_ps(Dist, _mm256_mul_ps(w, _mm256_cvtepi32_ps(_mm256_abs_epi32(D))));
+        else if (C & kDistSigned)
+            Dist = _mm256_add_ps(Dist, _mm256_mul_ps(w, _mm256_cvtepi32_ps(D)));
+    }
+    alignas(32) float sums[4][8];
+    _mm256_store_ps(sums[0], W);
+    _mm256_store_ps(sums[1], S);
+    _mm256_store_ps(sums[2], T);
+    _mm256_store_ps(sums[3], Dist);
+    V4f* const low[4] = {&lo.W, &lo.S, &lo.T, &lo.Dist};
+    V4f* const high[4] = {&hi.W, &hi.S, &hi.T, &hi.Dist};
+    const V4f zero = {0, 0, 0, 0};
+    lo = {zero, zero, zero, zero, zero, zero, zero};
+    hi = lo;
+    for (int j = 0; j < 4; ++j) {
+        std::memcpy(low[j], sums[j], sizeof(V4f));
+        std::memcpy(high[j], sums[j] + 4, sizeof(V4f));
+    }
+    return true;
+}
+#endif
 
 /// The windows of pixels x..x+3 of row y where some of their columns leave the image: clipped per lane
 /// (a lane adds nothing at columns outside the image) or, in panorama mode, wrapped per lane. Each lane

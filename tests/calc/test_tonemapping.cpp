@@ -132,6 +132,27 @@ TEST_P(TonemappingOperator, InPlaceEqualsTwoBuffers) {
     EXPECT_EQ(testimg::runKernelInPlace(name(), src, tmParams()), two);
 }
 
+#ifdef LUMIVO_TM_WIDE
+// Where the processor has AVX2, groups of eight pixels are summed in one walk: every pixel must come out as
+// the four-lane walk maps it, on a width that leaves a ragged end and with windows cut by every edge.
+TEST_P(TonemappingOperator, EightLaneWalkEqualsFourLaneWalk) {
+    if (!mp_tm::wideLanes())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    const Image16 src = scene(101, 37, 11);
+    MP_Params p = tmParams(0.06f); // radius 14, step 2
+    p.p[5][3] = 0.7f;
+    for (int panorama = 0; panorama < 2; ++panorama) {
+        MP_UI_SetPanoramaMode(panorama);
+        const Image16 wide = run(src, p);
+        mp_tm::allowWideLanes(false);
+        const Image16 narrow = run(src, p);
+        mp_tm::allowWideLanes(true);
+        EXPECT_GT(testimg::maxAbsDiff(wide, src), 1000);
+        EXPECT_EQ(wide, narrow) << "panorama " << panorama;
+    }
+}
+#endif
+
 // Radius 0 becomes 1: a changed pixel reaches exactly its eight neighbours.
 TEST_P(TonemappingOperator, RadiusZeroReachesTheNextPixelsOnly) {
     const Image16 a = testimg::seededNoise(40, 30, 3, 5000, 50000);
