@@ -149,9 +149,11 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         const char* script;
         QString cause;
     };
-    // a bitmap record of 2 x 2 pixels at 24 bits (8 bytes a row) with no pixels in the shared memory
-    const char* wrongSize = "printf 'B\\041\\000\\000\\000\\001\\001\\000\\000\\000\\002\\000\\000\\000"
+    // a bitmap record of 2 x 2 pixels at 24 bits (8 bytes a row, at the memory's start) with no pixels in
+    // the shared memory
+    const char* wrongSize = "printf 'B\\051\\000\\000\\000\\001\\001\\000\\000\\000\\002\\000\\000\\000"
                             "\\002\\000\\000\\000\\030\\000\\000\\000\\010\\000\\000\\000'; "
+                            "printf '\\000\\000\\000\\000\\000\\000\\000\\000'; "
                             "printf '\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000'";
     const std::vector<Case> cases = {
         {"kill -SEGV $$", "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
