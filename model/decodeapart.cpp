@@ -205,10 +205,10 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
                 .arg(WEXITSTATUS(status)));
     const QString wrongSize =
         tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."));
-    uint64_t bytes = 0;
+    uint64_t bytes = 0, at = 0;
     struct stat info {};
-    if (!decoderwire::PixelBytes(description, &bytes) || ::fstat(shared.fd, &info) != 0 ||
-        uint64_t(info.st_size) != bytes)
+    if (!decoderwire::PixelBytes(description, &bytes, &at) || ::fstat(shared.fd, &info) != 0 ||
+        uint64_t(info.st_size) != (bytes ? at + bytes : 0))
         return fail(wrongSize);
     FIBITMAP* bitmap = decoderwire::Build(description, shared.fd, bytes);
     if (!bitmap)

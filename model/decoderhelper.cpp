@@ -44,24 +44,15 @@ void libraryMessage(FREE_IMAGE_FORMAT format, const char* message) {
     send(decoderwire::kMessage, payload + (message ? message : ""));
 }
 
-// The pixels into the shared memory: its size is exactly what they take. Written, not mapped: the kernel
-// copies them into the memory's pages without a page fault for each.
-bool share(FIBITMAP* bitmap) {
-    uint64_t bytes = 0;
-    decoderwire::PixelBytes(decoderwire::Describe(bitmap), &bytes);
+// The pixels into the shared memory, which ends where they do. Written, not mapped: the kernel copies them
+// into the memory's pages without a page fault for each.
+bool share(FIBITMAP* bitmap, uint64_t at) {
+    const uint64_t bytes =
+        FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
     const int fd = decoderwire::kSharedMemoryDescriptor;
-    if (bytes == 0 || ::ftruncate(fd, off_t(bytes)) != 0)
+    if (bytes == 0 || ::ftruncate(fd, off_t(at + bytes)) != 0)
         return bytes == 0;
-    const char* bits = reinterpret_cast<const char*>(FreeImage_GetBits(bitmap));
-    for (uint64_t done = 0; done < bytes;) {
-        const ssize_t n = ::pwrite(fd, bits + done, size_t(bytes - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += uint64_t(n);
-    }
-    return true;
+    return decoderwire::MoveAt(fd, reinterpret_cast<char*>(FreeImage_GetBits(bitmap)), bytes, at, true);
 }
 
 } // namespace
@@ -105,9 +96,10 @@ int main(int argc, char** argv) {
         send(decoderwire::kNothing, std::string());
         return 0;
     }
-    if (!share(bitmap))
+    const uint64_t at = decoderwire::PixelsAt(bitmap);
+    if (!share(bitmap, at))
         return 1;
-    const std::string description = decoderwire::Describe(bitmap);
+    const std::string description = decoderwire::Describe(bitmap, at);
     // released before the picture is announced: glibc's checks of a heap the library overran end the
     // helper here
     FreeImage_Unload(bitmap);

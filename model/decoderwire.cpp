@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 // The library's allocation of a bitmap with or without pixels, which its header leaves out.
@@ -67,7 +68,13 @@ bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value) {
     return true;
 }
 
-std::string Describe(FIBITMAP* bitmap) {
+uint64_t PixelsAt(FIBITMAP* bitmap) {
+    return FreeImage_HasPixels(bitmap) ? uint64_t(reinterpret_cast<uintptr_t>(FreeImage_GetBits(bitmap)) %
+                                                  uintptr_t(::sysconf(_SC_PAGESIZE)))
+                                       : 0;
+}
+
+std::string Describe(FIBITMAP* bitmap, uint64_t pixelsAt) {
     std::string out;
     const bool pixels = FreeImage_HasPixels(bitmap) != FALSE;
     PutNumber(out, pixels ? 1 : 0, 1);
@@ -76,6 +83,7 @@ std::string Describe(FIBITMAP* bitmap) {
     PutNumber(out, FreeImage_GetHeight(bitmap), 4);
     PutNumber(out, FreeImage_GetBPP(bitmap), 4);
     PutNumber(out, FreeImage_GetPitch(bitmap), 4);
+    PutNumber(out, pixelsAt, 8);
     PutNumber(out, FreeImage_GetRedMask(bitmap), 4);
     PutNumber(out, FreeImage_GetGreenMask(bitmap), 4);
     PutNumber(out, FreeImage_GetBlueMask(bitmap), 4);
@@ -129,7 +137,7 @@ namespace {
 
 struct Layout {
     bool pixels = false;
-    uint64_t type = 0, width = 0, height = 0, bpp = 0, pitch = 0, red = 0, green = 0, blue = 0;
+    uint64_t type = 0, width = 0, height = 0, bpp = 0, pitch = 0, at = 0, red = 0, green = 0, blue = 0;
 };
 
 bool readLayout(const std::string& in, size_t& pos, Layout* l) {
@@ -137,22 +145,84 @@ bool readLayout(const std::string& in, size_t& pos, Layout* l) {
     const bool ok = GetNumber(in, pos, 1, &pixels) && GetNumber(in, pos, 4, &l->type) &&
                     GetNumber(in, pos, 4, &l->width) && GetNumber(in, pos, 4, &l->height) &&
                     GetNumber(in, pos, 4, &l->bpp) && GetNumber(in, pos, 4, &l->pitch) &&
-                    GetNumber(in, pos, 4, &l->red) && GetNumber(in, pos, 4, &l->green) &&
-                    GetNumber(in, pos, 4, &l->blue);
+                    GetNumber(in, pos, 8, &l->at) && GetNumber(in, pos, 4, &l->red) &&
+                    GetNumber(in, pos, 4, &l->green) && GetNumber(in, pos, 4, &l->blue);
     l->pixels = pixels != 0;
     return ok;
 }
 
 } // namespace
 
-bool PixelBytes(const std::string& description, uint64_t* bytes) {
+bool MoveAt(int fd, char* memory, uint64_t bytes, uint64_t at, bool writing) {
+    for (uint64_t done = 0; done < bytes;) {
+        const ssize_t n = writing ? ::pwrite(fd, memory + done, size_t(bytes - done), off_t(at + done))
+                                  : ::pread(fd, memory + done, size_t(bytes - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += uint64_t(n);
+    }
+    return true;
+}
+
+bool PixelBytes(const std::string& description, uint64_t* bytes, uint64_t* pixelsAt) {
     size_t pos = 0;
     Layout l;
     if (!readLayout(description, pos, &l))
         return false;
     *bytes = l.pixels ? l.pitch * l.height : 0;
+    *pixelsAt = l.at;
     return true;
 }
+
+namespace {
+
+// Whether the pages from first to last lie in a block of the bitmap's that has a mapping of its own: the
+// library keeps the start of its allocation in the word before the aligned block it hands out, and the C
+// library marks a large allocation it mapped apart in the size word before that. Releasing the bitmap then
+// unmaps every page of the block, shared ones put in its place among them.
+bool inOwnMapping(FIBITMAP* bitmap, uintptr_t first, uintptr_t last) {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto block = reinterpret_cast<uintptr_t>(*reinterpret_cast<void**>(bitmap));
+    const auto start = reinterpret_cast<const uintptr_t*>(block)[-1];
+    constexpr uintptr_t kAlignment = 16; // the library's alignment of its blocks
+    if (start >= block || block - start > 2 * kAlignment)
+        return false;
+    const uintptr_t chunk = start - 2 * sizeof(size_t);
+    const size_t size = reinterpret_cast<const size_t*>(start)[-1];
+    constexpr size_t kMapped = 2;
+    return (size & kMapped) != 0 && chunk % page == 0 && first >= chunk &&
+           last <= chunk + (size & ~size_t(7));
+#else
+    (void)bitmap, (void)first, (void)last;
+    return false;
+#endif
+}
+
+// The shared memory's pixels into the bitmap's: its whole pages mapped in place of the bitmap's when they
+// sit as far into a page, only the pieces before and after them read.
+bool takePixels(FIBITMAP* bitmap, int fd, uint64_t bytes, uint64_t at) {
+    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    char* bits = reinterpret_cast<char*>(FreeImage_GetBits(bitmap));
+    const auto begin = reinterpret_cast<uintptr_t>(bits), end = begin + uintptr_t(bytes);
+    const uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+    if (begin % page != at % page || last <= first || !inOwnMapping(bitmap, first, last))
+        return MoveAt(fd, bits, bytes, at, false);
+    void* whole = reinterpret_cast<void*>(first);
+    if (::mmap(whole, last - first, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, fd,
+               off_t(at + (first - begin))) == MAP_FAILED) {
+        // the bitmap's own pages may be gone: fresh ones in their place, and the pixels read
+        return ::mmap(whole, last - first, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
+                      -1, 0) != MAP_FAILED &&
+               MoveAt(fd, bits, bytes, at, false);
+    }
+    return MoveAt(fd, bits, first - begin, at, false) &&
+           MoveAt(fd, reinterpret_cast<char*>(last), end - last, at + (last - begin), false);
+}
+
+} // namespace
 
 FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
     size_t pos = 0;
@@ -166,14 +236,8 @@ FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
     bool ok = FreeImage_GetImageType(b) == FREE_IMAGE_TYPE(l.type) && FreeImage_GetBPP(b) == l.bpp;
     if (ok && l.pixels) {
         // the helper's layout must be this one's, row for row
-        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height;
-        // read, not mapped: the kernel copies the pages straight into the bitmap
-        auto* bits = reinterpret_cast<char*>(FreeImage_GetBits(b));
-        for (uint64_t done = 0; ok && done < bytes;) {
-            const ssize_t n = ::pread(sharedMemory, bits + done, size_t(bytes - done), off_t(done));
-            ok = n > 0 || (n < 0 && errno == EINTR);
-            done += n > 0 ? uint64_t(n) : 0;
-        }
+        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height &&
+             takePixels(b, sharedMemory, bytes, l.at);
     }
     uint64_t dpmX = 0, dpmY = 0, colours = 0, transparent = 0, transparentCount = 0, hasBackground = 0;
     ok =

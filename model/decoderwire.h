@@ -34,13 +34,20 @@ void PutNumber(std::string& out, uint64_t value, int bytes);
 /// Reads a number of that many bytes at pos and moves pos past it; false past the end.
 bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value);
 
-/// Everything of a bitmap but its pixels.
-std::string Describe(FIBITMAP* bitmap);
+/// Everything of a bitmap but its pixels, which start that many bytes into the shared memory.
+std::string Describe(FIBITMAP* bitmap, uint64_t pixelsAt);
+/// Where the pixels of a bitmap go in shared memory: as far into a page as they are in the bitmap, so that
+/// the program's bitmap of the same layout can take the memory's whole pages as its own without a copy.
+uint64_t PixelsAt(FIBITMAP* bitmap);
+/// Writes bytes of memory into the shared memory at that offset (or reads them from there), all of them:
+/// false when it could not.
+bool MoveAt(int fd, char* memory, uint64_t bytes, uint64_t at, bool writing);
 /// Bytes the pixels of a described bitmap take in shared memory (its pitch times its height; 0 for a
-/// header without pixels); false when the description cannot be read.
-bool PixelBytes(const std::string& description, uint64_t* bytes);
-/// A bitmap built from its description, its pixels read from the start of the shared memory (bytes long,
-/// as PixelBytes said); null when the description does not hold together or the memory is short.
+/// header without pixels) and where they start; false when the description cannot be read.
+bool PixelBytes(const std::string& description, uint64_t* bytes, uint64_t* pixelsAt);
+/// A bitmap built from its description, its pixels (bytes long, as PixelBytes said) taken from the shared
+/// memory: its whole pages mapped into the bitmap where the layouts agree, read otherwise; null when the
+/// description does not hold together or the memory is short.
 FIBITMAP* Build(const std::string& description, int sharedMemory, uint64_t bytes);
 
 } // namespace decoderwire

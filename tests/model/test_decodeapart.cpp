@@ -4,6 +4,7 @@
 #include "model_files.h"
 
 #include "decodeapart.h"
+#include "decoderwire.h"
 #include "imageloader.h"
 #include "viewercolour.h"
 
@@ -13,12 +14,76 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fstream>
+#include <string>
+
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using modeltest::MessageLog;
 using modeltest::ModelTest;
 
 namespace {
+
+// A bitmap larger than the C library ever keeps in its heap, its bytes a pattern that repeats nowhere near.
+testimg::Bitmap largePicture(FREE_IMAGE_TYPE type, int bpp) {
+    testimg::Bitmap bitmap(FreeImage_AllocateT(type, 3001, 2111, bpp));
+    auto* bits = FreeImage_GetBits(bitmap.get());
+    const size_t bytes = size_t(FreeImage_GetPitch(bitmap.get())) * FreeImage_GetHeight(bitmap.get());
+    for (size_t i = 0; i < bytes; ++i)
+        bits[i] = BYTE((i * 2654435761u) >> 13);
+    return bitmap;
+}
+
+bool samePixels(FIBITMAP* a, FIBITMAP* b) {
+    return FreeImage_GetPitch(a) == FreeImage_GetPitch(b) &&
+           FreeImage_GetHeight(a) == FreeImage_GetHeight(b) &&
+           std::memcmp(FreeImage_GetBits(a), FreeImage_GetBits(b),
+                       size_t(FreeImage_GetPitch(a)) * FreeImage_GetHeight(a)) == 0;
+}
+
+// Whether the page at this address is one of the shared memory's.
+bool onSharedPage(const void* address) {
+    std::ifstream maps("/proc/self/maps");
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    for (std::string line; std::getline(maps, line);) {
+        unsigned long long from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx", &from, &to) == 2 && at >= from && at < to)
+            return line.find("memfd:") != std::string::npos;
+    }
+    return false;
+}
+
+// The helper's side of the wire by hand: a picture's pixels put into shared memory as the helper puts them
+// come back pixel for pixel, whether they sit as far into a page as the new bitmap's (its pages taken over,
+// written to and released before the memory) or not (read).
+TEST(DecoderWire, PixelsInSharedMemoryComeBackWhetherTheirPagesAreTakenOrRead) {
+    const testimg::Bitmap picture = largePicture(FIT_RGB16, 48);
+    const size_t bytes = size_t(FreeImage_GetPitch(picture.get())) * FreeImage_GetHeight(picture.get());
+    for (const bool agreeing : {true, false}) {
+        SCOPED_TRACE(agreeing);
+        const uint64_t at = decoderwire::PixelsAt(picture.get()) + (agreeing ? 0 : 8);
+        const int shared = ::memfd_create("lumivo-decoded-pixels", MFD_CLOEXEC);
+        ASSERT_GE(shared, 0);
+        ASSERT_EQ(::ftruncate(shared, off_t(at + bytes)), 0);
+        ASSERT_EQ(::pwrite(shared, FreeImage_GetBits(picture.get()), bytes, off_t(at)), ssize_t(bytes));
+        testimg::Bitmap built(
+            decoderwire::Build(decoderwire::Describe(picture.get(), at), shared, uint64_t(bytes)));
+        ::close(shared);
+        ASSERT_NE(built.get(), nullptr);
+        EXPECT_TRUE(samePixels(built.get(), picture.get()));
+        BYTE* middle = FreeImage_GetScanLine(built.get(), 1000);
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_EQ(onSharedPage(middle), agreeing);
+#endif
+        // the bitmap's pages are its own to change, also after the shared memory is closed
+        std::memset(middle, 0x5A, FreeImage_GetPitch(built.get()));
+        EXPECT_EQ(middle[17], 0x5A);
+        built.reset();
+        EXPECT_FALSE(onSharedPage(middle));
+    }
+}
 
 class DecodeApartForms : public ModelTest, public ::testing::WithParamInterface<lumivo::BuildForm> {
   protected:
@@ -84,9 +149,11 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         const char* script;
         QString cause;
     };
-    // a bitmap record of 2 x 2 pixels at 24 bits (8 bytes a row) with no pixels in the shared memory
-    const char* wrongSize = "printf 'B\\041\\000\\000\\000\\001\\001\\000\\000\\000\\002\\000\\000\\000"
+    // a bitmap record of 2 x 2 pixels at 24 bits (8 bytes a row, at the memory's start) with no pixels in
+    // the shared memory
+    const char* wrongSize = "printf 'B\\051\\000\\000\\000\\001\\001\\000\\000\\000\\002\\000\\000\\000"
                             "\\002\\000\\000\\000\\030\\000\\000\\000\\010\\000\\000\\000'; "
+                            "printf '\\000\\000\\000\\000\\000\\000\\000\\000'; "
                             "printf '\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000'";
     const std::vector<Case> cases = {
         {"kill -SEGV $$", "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
@@ -221,6 +288,61 @@ TEST_P(DecodeApartForms, TheHelpersPictureIsTheLibrarysWithItsMetadataAndProfile
     loader.Load();
     decodeapart::SetHelperForTest(previous);
     EXPECT_EQ(loader.GetBitmap(0), nullptr);
+}
+
+// A bracket of large pictures in two formats and a small one loaded apart: each equals the library's own
+// decode pixel for pixel, keeps its pixels while the others are released before it and one is loaded again,
+// and a change to one shows in no other.
+TEST_P(DecodeApartForms, LargePicturesInSharedPagesLiveAsLongAsTheirBitmaps) {
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, largePicture(FIT_RGB16, 48).get(),
+                               QFile::encodeName(file("large.tif")).constData(), TIFF_NONE));
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, largePicture(FIT_BITMAP, 24).get(),
+                               QFile::encodeName(file("large.jpg")).constData(), JPEG_QUALITYNORMAL));
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, modeltest::toBitmap(testimg::colourRamp(37, 23), false).get(),
+                               QFile::encodeName(file("small.png")).constData(), 0));
+    const char* names[] = {"large.tif", "large.jpg", "small.png"};
+    const auto own = [this](const char* name) {
+        const QByteArray path = QFile::encodeName(file(name));
+        const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
+        const int flags = format != FIF_JPEG      ? 0
+                          : lumivo::isLaterForm() ? JPEG_ACCURATE | JPEG_EXIFROTATE
+                                                  : JPEG_ACCURATE;
+        return testimg::Bitmap(FreeImage_Load(format, path.constData(), flags));
+    };
+    const auto loadApart = [this](std::initializer_list<const char*> files) {
+        CImageLoader loader;
+        for (const char* name : files)
+            loader.Enqueue(file(name), true);
+        loader.Load();
+        std::vector<testimg::Bitmap> out;
+        for (size_t i = 0; i < files.size(); ++i)
+            out.emplace_back(loader.GetBitmap(i));
+        return out;
+    };
+    MessageLog log;
+    std::vector<testimg::Bitmap> apart = loadApart({names[0], names[1], names[2]});
+    for (const modeltest::Message& m : log.all())
+        EXPECT_NE(m.level, MESSAGE_ERROR) << m.text.toStdString();
+    std::vector<testimg::Bitmap> library;
+    for (size_t i = 0; i < apart.size(); ++i) {
+        library.push_back(own(names[i]));
+        ASSERT_NE(apart[i].get(), nullptr) << names[i];
+        EXPECT_TRUE(samePixels(apart[i].get(), library[i].get())) << names[i];
+#if !defined(__SANITIZE_ADDRESS__)
+        // a large picture's pages are the helper's, not a copy of them
+        EXPECT_EQ(onSharedPage(FreeImage_GetScanLine(apart[i].get(), 20)), i < 2) << names[i];
+#endif
+    }
+    // the middle one changed and released first, the JPEG loaded again
+    std::memset(FreeImage_GetBits(apart[1].get()), 0, FreeImage_GetPitch(apart[1].get()) * 7);
+    apart[1].reset();
+    std::vector<testimg::Bitmap> again = loadApart({names[1]});
+    ASSERT_NE(again[0].get(), nullptr);
+    EXPECT_TRUE(samePixels(again[0].get(), library[1].get()));
+    apart[2].reset();
+    EXPECT_TRUE(samePixels(apart[0].get(), library[0].get()));
+    apart[0].reset();
+    EXPECT_TRUE(samePixels(again[0].get(), library[1].get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DecodeApartForms,
