@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace decodeapart {
 
 /// Called on the decoding thread for each message the library gave in the helper, in order.
@@ -29,5 +31,8 @@ QString SetHelperForTest(QString const& path);
 /// Seconds every decode is given before the time its claimed size adds; a test can shorten it (0: the
 /// program's own). Gives the previous setting.
 double SetBaseSecondsForTest(double seconds);
+
+/// Test hook: the processes of the helpers that wait ahead of their files.
+std::vector<int> HelpersAheadForTest();
 
 } // namespace decodeapart

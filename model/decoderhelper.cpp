@@ -1,13 +1,20 @@
-// The decoder helper: decodes one picture with the image library for the program, which starts it for
+// The decoder helper: decodes one picture with the image library for the program, which starts one for
 // every file it hands the library. A fault of the library in a damaged or hostile file (a crash, an endless
 // loop, a huge allocation) then ends this small process, not the program.
 //
 //   lumivo-decoder <file> <format> <flags> <memory limit in bytes, 0: none>
+//   lumivo-decoder --ahead
 //
+// The second form is started ahead of the file: loaded and ready, it waits for the request record
+// (decoderwire::kRequest) on its standard input, answers that it has it and decodes that one file.
 // It writes its records (decoderwire.h) to its standard output and the decoded pixels, row for row as
-// the library keeps them, into the shared memory it finds open under decoderwire::kSharedMemoryDescriptor.
+// the library keeps them, into the shared memory it finds open under decoderwire::kSharedMemoryDescriptor;
+// a large picture's pixels (decoded on large pages, decoderpages.h) follow its description on the output
+// instead, their pages handed to the pipe as they are.
+#include "decoderpages.h"
 #include "decoderwire.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +24,8 @@
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -44,21 +53,55 @@ void libraryMessage(FREE_IMAGE_FORMAT format, const char* message) {
     send(decoderwire::kMessage, payload + (message ? message : ""));
 }
 
-// The pixels into the shared memory, which ends where they do. Written, not mapped: the kernel copies them
-// into the memory's pages without a page fault for each.
-bool share(FIBITMAP* bitmap, uint64_t at) {
-    const uint64_t bytes =
-        FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
+// The pixels into the shared memory, which ends where they do, as far into a page as they are in the
+// bitmap. Written, not mapped: the kernel copies them into the memory's pages without a page fault for each.
+bool share(const char* bits, uint64_t bytes, uint64_t at) {
     const int fd = decoderwire::kSharedMemoryDescriptor;
     if (bytes == 0 || ::ftruncate(fd, off_t(at + bytes)) != 0)
         return bytes == 0;
-    return decoderwire::MoveAt(fd, reinterpret_cast<char*>(FreeImage_GetBits(bitmap)), bytes, at, true);
+    return decoderwire::MoveAt(fd, const_cast<char*>(bits), bytes, at, true);
+}
+
+// The pixels after the picture's description on the output, row for row: the pipe takes their pages as they
+// are (no copy here), the program reads them into its bitmap.
+bool stream(const char* bits, uint64_t bytes) {
+    ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20); // fewer, larger steps where the system allows
+    uint64_t done = 0;
+    while (done < bytes) {
+        iovec piece = {const_cast<char*>(bits + done), size_t(std::min<uint64_t>(bytes - done, 1u << 30))};
+        const ssize_t n = ::vmsplice(STDOUT_FILENO, &piece, 1, 0);
+        if (n > 0)
+            done += uint64_t(n);
+        else if (n == 0 || errno != EINTR)
+            break; // the program is gone (or the output is no pipe)
+    }
+    return done == bytes;
+}
+
+// The request of a helper started ahead, read whole from its standard input; false when the program closed
+// it first or sent something else.
+bool readRequest(decoderwire::SRequest* request) {
+    std::string buffer;
+    char chunk[4096];
+    for (;;) {
+        decoderwire::Kind kind;
+        std::string payload;
+        if (decoderwire::NextRecord(buffer, &kind, &payload))
+            return kind == decoderwire::kRequest && decoderwire::ReadRequest(payload, request);
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof(chunk));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || buffer.size() > 65536)
+            return false;
+        buffer.append(chunk, size_t(n));
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5)
+    const bool ahead = argc == 2 && std::strcmp(argv[1], "--ahead") == 0;
+    if (argc != 5 && !ahead)
         return 2;
     // the helper ends with the program that waits for it: a program that is killed or crashes while the
     // library loops leaves no helper behind that takes a core for ever
@@ -66,10 +109,27 @@ int main(int argc, char** argv) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent)
         return 3;
-    const char* path = argv[1];
-    const auto format = FREE_IMAGE_FORMAT(std::atoi(argv[2]));
-    const int flags = std::atoi(argv[3]);
-    const unsigned long long limit = std::strtoull(argv[4], nullptr, 10);
+#if !defined(__SANITIZE_ADDRESS__)
+    // the library's large blocks on large pages of their own, between guard pages (the sanitized build's
+    // helper keeps every block where AddressSanitizer watches it)
+    decoderpages::Install(1u << 20);
+#endif
+    FreeImage_SetOutputMessage(libraryMessage);
+    decoderwire::SRequest request;
+    if (ahead) {
+        if (!readRequest(&request))
+            return 0; // not wanted after all
+        send(decoderwire::kTaken, std::string());
+    } else {
+        request.path = argv[1];
+        request.format = std::atoi(argv[2]);
+        request.flags = std::atoi(argv[3]);
+        request.memoryLimit = std::strtoull(argv[4], nullptr, 10);
+    }
+    const char* path = request.path.c_str();
+    const auto format = FREE_IMAGE_FORMAT(request.format);
+    const int flags = request.flags;
+    const unsigned long long limit = request.memoryLimit;
 #if !defined(__SANITIZE_ADDRESS__)
     // a decode the program's size check allows fits; a claim beyond it makes the library's allocation fail
     // here. (AddressSanitizer reserves its shadow memory as address space: there the limit cannot be set.)
@@ -80,7 +140,6 @@ int main(int argc, char** argv) {
 #else
     (void)limit;
 #endif
-    FreeImage_SetOutputMessage(libraryMessage);
     // the size the header claims: the program gives a larger picture more time
     if (FreeImage_FIFSupportsNoPixels(format) && format != FIF_RAW) {
         if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
@@ -97,13 +156,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     const uint64_t at = decoderwire::PixelsAt(bitmap);
-    if (!share(bitmap, at))
+    const char* bits = reinterpret_cast<const char*>(FreeImage_GetBits(bitmap));
+    const uint64_t bytes =
+        FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
+    // a large picture's pixels stay where the library decoded them until they follow the description; a
+    // small one's go into the shared memory
+    const bool stay = bytes > 0 && decoderpages::Holds(bits);
+    if (stay)
+        decoderpages::Keep(bits);
+    else if (!share(bits, bytes, at))
         return 1;
     const std::string description = decoderwire::Describe(bitmap, at);
-    // released before the picture is announced: glibc's checks of a heap the library overran end the
-    // helper here
+    // released before the picture is announced: glibc's checks of a heap the library overran (and the
+    // checks of a large block's borders) end the helper here
     FreeImage_Unload(bitmap);
+    if (stay)
+        send(decoderwire::kPixelsFollow, std::string());
     send(decoderwire::kBitmap, description);
+    if (stay && !stream(bits, bytes))
+        return 1;
     // nothing of the process's own ending (a leak check of a sanitized build) can cost the picture now
     std::fflush(nullptr);
     ::_exit(0);

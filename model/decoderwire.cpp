@@ -1,10 +1,13 @@
 #include "decoderwire.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The library's allocation of a bitmap with or without pixels, which its header leaves out.
@@ -65,6 +68,27 @@ bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value) {
         v |= uint64_t(static_cast<unsigned char>(in[pos + size_t(i)])) << (8 * i);
     pos += size_t(bytes);
     *value = v;
+    return true;
+}
+
+std::string Request(const SRequest& request) {
+    std::string out;
+    putText(out, request.path.c_str());
+    PutNumber(out, uint32_t(request.format), 4);
+    PutNumber(out, uint32_t(request.flags), 4);
+    PutNumber(out, request.memoryLimit, 8);
+    return out;
+}
+
+bool ReadRequest(const std::string& payload, SRequest* request) {
+    size_t pos = 0;
+    uint64_t format = 0, flags = 0;
+    if (!getText(payload, pos, &request->path) || !GetNumber(payload, pos, 4, &format) ||
+        !GetNumber(payload, pos, 4, &flags) || !GetNumber(payload, pos, 8, &request->memoryLimit) ||
+        pos != payload.size() || request->path.find('\0') != std::string::npos)
+        return false;
+    request->format = int32_t(uint32_t(format));
+    request->flags = int32_t(uint32_t(flags));
     return true;
 }
 
@@ -222,23 +246,120 @@ bool takePixels(FIBITMAP* bitmap, int fd, uint64_t bytes, uint64_t at) {
            MoveAt(fd, reinterpret_cast<char*>(last), end - last, at + (last - begin), false);
 }
 
-} // namespace
+// A bitmap of that layout whose pixels lie in a block mapped apart on large pages (which fill in far faster
+// than small ones where the system gives them), its pixels not yet filled in: a bitmap of one row, allocated
+// here, gives the bytes before the pixels (the library's header with its metadata, the layout, the
+// palette), and the C library's mark of a block it mapped apart goes before them, so that releasing the
+// bitmap unmaps the block as any other. Null where the library's or the C library's layout is not the one
+// this knows; then the library allocates the bitmap.
+FIBITMAP* onLargePages(const Layout& l, uint64_t bytes) {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr uint64_t kLeast = uint64_t(1) << 20; // a smaller picture takes the library's allocation
+    if (!l.pixels || bytes < kLeast || l.height < 2 || bytes != l.pitch * l.height)
+        return nullptr;
+    FIBITMAP* row = FreeImage_AllocateHeaderT(FALSE, FREE_IMAGE_TYPE(l.type), int(l.width), 1, int(l.bpp),
+                                              unsigned(l.red), unsigned(l.green), unsigned(l.blue));
+    if (!row)
+        return nullptr;
+    // the library keeps the start of its allocation in the word before the aligned block it hands out
+    const auto block = reinterpret_cast<uintptr_t>(row->data);
+    const auto start = reinterpret_cast<const uintptr_t*>(block)[-1];
+    const auto bits = reinterpret_cast<uintptr_t>(FreeImage_GetBits(row));
+    constexpr uintptr_t kAlignment = 16;                // the library's alignment of its blocks
+    constexpr uint64_t kChunkHead = 2 * sizeof(size_t); // the C library's words before a block it hands out
+    if (FreeImage_GetPitch(row) != l.pitch || FreeImage_GetImageType(row) != FREE_IMAGE_TYPE(l.type) ||
+        FreeImage_GetBPP(row) != l.bpp || start % kAlignment != 0 || start >= block ||
+        block - start > 2 * kAlignment || bits < block || bits - start > (uintptr_t(1) << 20)) {
+        FreeImage_Unload(row);
+        return nullptr;
+    }
+    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
+    const uint64_t length = (kChunkHead + (bits - start) + bytes + page - 1) / page * page;
+    // on a large page's border: the mapping is made larger and trimmed
+    void* reserved = ::mmap(nullptr, size_t(length + kLargePage), PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (reserved == MAP_FAILED) {
+        FreeImage_Unload(row);
+        return nullptr;
+    }
+    const auto from = reinterpret_cast<uintptr_t>(reserved);
+    const uintptr_t first = (from + kLargePage - 1) / kLargePage * kLargePage;
+    if (first > from)
+        ::munmap(reserved, first - from);
+    if (from + kLargePage > first)
+        ::munmap(reinterpret_cast<void*>(first + length), from + kLargePage - first);
+    auto* mapped = reinterpret_cast<unsigned char*>(first);
+    ::madvise(mapped, size_t(length), MADV_HUGEPAGE);
+    // the C library's mark: no block before it, this one's length, mapped apart
+    constexpr size_t kMapped = 2;
+    const size_t head[2] = {0, size_t(length) | kMapped};
+    std::memcpy(mapped, head, sizeof(head));
+    std::memcpy(mapped + kChunkHead, reinterpret_cast<const void*>(start), size_t(bits - start));
+    void* aligned = mapped + kChunkHead + (block - start);
+    reinterpret_cast<void**>(aligned)[-1] = mapped + kChunkHead;
+    // the one-row bitmap's own block is released without its header's metadata, which the new one keeps
+    row->data = aligned;
+    std::free(reinterpret_cast<void*>(start));
+    BITMAPINFOHEADER* header = FreeImage_GetInfoHeader(row);
+    if (header->biSizeImage != 0)
+        header->biSizeImage = DWORD(l.pitch * l.height);
+    header->biHeight = LONG(l.height);
+    return row;
+#else
+    (void)l, (void)bytes;
+    return nullptr;
+#endif
+}
 
-FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
+// The rest of the description after the layout into the bitmap: resolution, palette, transparency,
+// background, colour profile and metadata. False when it does not hold together.
+bool describeInto(FIBITMAP* b, const std::string& in, size_t pos);
+
+// The bitmap of a description, its pixels (bytes long) filled in by fill: on large pages when asked for and
+// large enough, else as the library allocates it.
+FIBITMAP* build(const std::string& in, uint64_t bytes, bool largePages,
+                const std::function<bool(FIBITMAP*, const Layout&)>& fill) {
     size_t pos = 0;
     Layout l;
     if (!readLayout(in, pos, &l) || l.width > 0x7FFFFFFF || l.height > 0x7FFFFFFF || l.bpp > 128)
         return nullptr;
-    FIBITMAP* b = FreeImage_AllocateHeaderT(!l.pixels, FREE_IMAGE_TYPE(l.type), int(l.width), int(l.height),
-                                            int(l.bpp), unsigned(l.red), unsigned(l.green), unsigned(l.blue));
+    FIBITMAP* b = largePages ? onLargePages(l, bytes) : nullptr;
+    if (!b)
+        b = FreeImage_AllocateHeaderT(!l.pixels, FREE_IMAGE_TYPE(l.type), int(l.width), int(l.height),
+                                      int(l.bpp), unsigned(l.red), unsigned(l.green), unsigned(l.blue));
     if (!b)
         return nullptr;
     bool ok = FreeImage_GetImageType(b) == FREE_IMAGE_TYPE(l.type) && FreeImage_GetBPP(b) == l.bpp;
     if (ok && l.pixels) {
         // the helper's layout must be this one's, row for row
-        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height &&
-             takePixels(b, sharedMemory, bytes, l.at);
+        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height && fill(b, l);
     }
+    if (!ok || !describeInto(b, in, pos)) {
+        FreeImage_Unload(b);
+        return nullptr;
+    }
+    return b;
+}
+
+} // namespace
+
+FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
+    return build(in, bytes, false, [sharedMemory, bytes](FIBITMAP* b, const Layout& l) {
+        return takePixels(b, sharedMemory, bytes, l.at);
+    });
+}
+
+FIBITMAP* Build(const std::string& in, uint64_t bytes, const std::function<bool(char*, uint64_t)>& fill) {
+    return build(in, bytes, true, [&fill, bytes](FIBITMAP* b, const Layout&) {
+        return fill(reinterpret_cast<char*>(FreeImage_GetBits(b)), bytes);
+    });
+}
+
+namespace {
+
+bool describeInto(FIBITMAP* b, const std::string& in, size_t pos) {
+    bool ok = true;
     uint64_t dpmX = 0, dpmY = 0, colours = 0, transparent = 0, transparentCount = 0, hasBackground = 0;
     ok =
         ok && GetNumber(in, pos, 4, &dpmX) && GetNumber(in, pos, 4, &dpmY) && GetNumber(in, pos, 4, &colours);
@@ -302,11 +423,9 @@ FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
             FreeImage_DeleteTag(tag);
         }
     }
-    if (!ok) {
-        FreeImage_Unload(b);
-        return nullptr;
-    }
-    return b;
+    return ok;
 }
+
+} // namespace
 
 } // namespace decoderwire

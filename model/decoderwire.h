@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace decoderwire {
@@ -19,6 +20,10 @@ enum Kind : char {
     kMessage = 'M', ///< a message of the image library: its format (4 bytes), then the text
     kBitmap = 'B',  ///< the decoded bitmap's description (see Describe); its pixels are in shared memory
     kNothing = 'N', ///< the library gave no bitmap
+    kRequest = 'R', ///< to a helper started ahead: the file, format, flags and memory limit (see Request)
+    kTaken = 'T',   ///< a helper started ahead has its request and decodes now
+    kPixelsFollow = 'P', ///< before the bitmap: its pixels follow its description on the output, not in
+                         ///< shared memory
 };
 
 /// The file descriptor the helper finds its shared memory under.
@@ -31,6 +36,17 @@ std::string Record(Kind kind, const std::string& payload);
 size_t NextRecord(const std::string& buffer, Kind* kind, std::string* payload);
 
 void PutNumber(std::string& out, uint64_t value, int bytes);
+
+/// What a helper started ahead is asked to decode, as a record's payload.
+struct SRequest {
+    std::string path;
+    int32_t format = 0;
+    int32_t flags = 0;
+    uint64_t memoryLimit = 0; ///< bytes; 0: none
+};
+std::string Request(const SRequest& request);
+/// The request a payload carries; false when it does not hold together.
+bool ReadRequest(const std::string& payload, SRequest* request);
 /// Reads a number of that many bytes at pos and moves pos past it; false past the end.
 bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value);
 
@@ -49,5 +65,9 @@ bool PixelBytes(const std::string& description, uint64_t* bytes, uint64_t* pixel
 /// memory: its whole pages mapped into the bitmap where the layouts agree, read otherwise; null when the
 /// description does not hold together or the memory is short.
 FIBITMAP* Build(const std::string& description, int sharedMemory, uint64_t bytes);
+/// A bitmap built from its description, its pixels (bytes long) filled in by fill, which is handed where
+/// they go: a large picture's in a block of their own on large pages. Null when the description does not
+/// hold together or fill fails.
+FIBITMAP* Build(const std::string& description, uint64_t bytes, const std::function<bool(char*, uint64_t)>& fill);
 
 } // namespace decoderwire

@@ -4,6 +4,7 @@
 #include "model_files.h"
 
 #include "decodeapart.h"
+#include "decoderpages.h"
 #include "decoderwire.h"
 #include "imageloader.h"
 #include "viewercolour.h"
@@ -14,11 +15,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <fstream>
+#include <list>
 #include <string>
+#include <thread>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using modeltest::MessageLog;
@@ -84,6 +89,52 @@ TEST(DecoderWire, PixelsInSharedMemoryComeBackWhetherTheirPagesAreTakenOrRead) {
         EXPECT_FALSE(onSharedPage(middle));
     }
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The helper's allocation of the library's large blocks, in a process of its own as in the helper: a large
+// picture lies in a block of its own, a small one stays with the C library, and a kept block keeps its
+// pixels after the library released it; a write before or after a large block ends the process by a signal
+// (when released, or at once in the page beyond) as the heap checks would.
+void allocateLargeBlocks(int overrun) {
+    if (!decoderpages::Install(1u << 20))
+        ::_exit(2);
+    for (const bool kept : {false, true}) {
+        FIBITMAP* large = FreeImage_Allocate(3001, 2111, 24);
+        FIBITMAP* small = FreeImage_Allocate(41, 12, 24);
+        if (!large || !small || !decoderpages::Holds(FreeImage_GetBits(large)) ||
+            decoderpages::Holds(FreeImage_GetBits(small)))
+            ::_exit(3);
+        BYTE* bits = FreeImage_GetBits(large);
+        const size_t bytes = size_t(FreeImage_GetPitch(large)) * FreeImage_GetHeight(large);
+        for (size_t i = 0; i < bytes; i += 4093)
+            bits[i] = BYTE(i >> 12);
+        if (overrun < 0)
+            *(reinterpret_cast<BYTE*>(large->data) - 40) = 1;
+        else if (overrun > 0)
+            bits[bytes + size_t(overrun)] = 1;
+        if (kept)
+            decoderpages::Keep(bits);
+        FreeImage_Unload(small);
+        FreeImage_Unload(large);
+        if (kept && bits[4093 * 700] != BYTE((4093 * 700) >> 12))
+            ::_exit(4);
+    }
+    ::_exit(0);
+}
+
+TEST(DecoderPages, LargeBlocksLieApartAndAWriteOutsideOneEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(allocateLargeBlocks(0), ::testing::ExitedWithCode(0), "");
+    const auto bySignal = [](int status) {
+        return WIFSIGNALED(status) && (WTERMSIG(status) == SIGABRT || WTERMSIG(status) == SIGSEGV);
+    };
+    // before the block; just after the pixels, within their page; beyond the block's pages
+    for (const int overrun : {-1, 48, 5000}) {
+        SCOPED_TRACE(overrun);
+        EXPECT_EXIT(allocateLargeBlocks(overrun), bySignal, "");
+    }
+}
+#endif
 
 class DecodeApartForms : public ModelTest, public ::testing::WithParamInterface<lumivo::BuildForm> {
   protected:
@@ -155,12 +206,34 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
                             "\\002\\000\\000\\000\\030\\000\\000\\000\\010\\000\\000\\000'; "
                             "printf '\\000\\000\\000\\000\\000\\000\\000\\000'; "
                             "printf '\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000'";
+    // a whole description of a 2 x 2 picture at 24 bits (8 bytes a row) whose pixels follow it
+    testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
+    std::string records = decoderwire::Record(decoderwire::kPixelsFollow, std::string()) +
+                          decoderwire::Record(decoderwire::kBitmap, decoderwire::Describe(small.get(), 0));
+    std::string printed = "printf '";
+    for (const char c : records)
+        printed += QString::asprintf("\\%03o", unsigned(static_cast<unsigned char>(c))).toStdString();
+    printed += "'";
+    std::list<std::string> scripts;
+    const auto pixelsFollow = [&printed, &scripts](const char* pixels, const char* then) {
+        scripts.push_back(printed + "; printf '" + pixels + "'; " + then);
+        return scripts.back().c_str();
+    };
     const std::vector<Case> cases = {
         {"kill -SEGV $$", "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
         {"exec sleep 60", "Die Bildbibliothek hat länger als 3 s gebraucht."},
         {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7)."},
         {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."},
         {nullptr, "Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden."},
+        // a picture with its 16 bytes of pixels to follow on the output, of which 3 come: then the helper
+        // dies, hangs or ends; or all come, and then it hangs or dies
+        {pixelsFollow("abc", "kill -SEGV $$"),
+         "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
+        {pixelsFollow("abc", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht."},
+        {pixelsFollow("abc", "exit 0"), "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."},
+        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht."},
+        {pixelsFollow("abcdefghijklmnop", "kill -ABRT $$"),
+         "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 6)."},
     };
     const QString picture = file("sound.png");
     ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(41, 12), FIF_PNG, false));
@@ -293,7 +366,7 @@ TEST_P(DecodeApartForms, TheHelpersPictureIsTheLibrarysWithItsMetadataAndProfile
 // A bracket of large pictures in two formats and a small one loaded apart: each equals the library's own
 // decode pixel for pixel, keeps its pixels while the others are released before it and one is loaded again,
 // and a change to one shows in no other.
-TEST_P(DecodeApartForms, LargePicturesInSharedPagesLiveAsLongAsTheirBitmaps) {
+TEST_P(DecodeApartForms, LargePicturesLiveAsLongAsTheirBitmaps) {
     ASSERT_TRUE(FreeImage_Save(FIF_TIFF, largePicture(FIT_RGB16, 48).get(),
                                QFile::encodeName(file("large.tif")).constData(), TIFF_NONE));
     ASSERT_TRUE(FreeImage_Save(FIF_JPEG, largePicture(FIT_BITMAP, 24).get(),
@@ -329,8 +402,8 @@ TEST_P(DecodeApartForms, LargePicturesInSharedPagesLiveAsLongAsTheirBitmaps) {
         ASSERT_NE(apart[i].get(), nullptr) << names[i];
         EXPECT_TRUE(samePixels(apart[i].get(), library[i].get())) << names[i];
 #if !defined(__SANITIZE_ADDRESS__)
-        // a large picture's pages are the helper's, not a copy of them
-        EXPECT_EQ(onSharedPage(FreeImage_GetScanLine(apart[i].get(), 20)), i < 2) << names[i];
+        // every picture's pages are the program's own: a large one's pixels came on the helper's output
+        EXPECT_FALSE(onSharedPage(FreeImage_GetScanLine(apart[i].get(), 20))) << names[i];
 #endif
     }
     // the middle one changed and released first, the JPEG loaded again
@@ -343,6 +416,56 @@ TEST_P(DecodeApartForms, LargePicturesInSharedPagesLiveAsLongAsTheirBitmaps) {
     EXPECT_TRUE(samePixels(apart[0].get(), library[0].get()));
     apart[0].reset();
     EXPECT_TRUE(samePixels(again[0].get(), library[1].get()));
+}
+
+// Pictures of a bracket decoded at once, by helpers started ahead of their files: each comes back as the
+// library decodes it, large and small ones, when the helpers were started with the first file, when they
+// waited ahead, and when those waiting had ended before their files came (each file then gets a helper of
+// its own, and nothing is told as damaged).
+TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirOwn) {
+    std::vector<QString> names;
+    for (int k = 0; k < 6; ++k) {
+        const QString name = QString("frame%1.%2").arg(k).arg(k % 2 ? "png" : "tif");
+        testimg::Bitmap picture =
+            k < 2 ? largePicture(k == 0 ? FIT_RGB16 : FIT_BITMAP, k == 0 ? 48 : 24)
+                  : modeltest::toBitmap(testimg::colourRamp(31 + 7 * k, 11 + k), k % 2 == 0);
+        ASSERT_TRUE(FreeImage_Save(k % 2 ? FIF_PNG : FIF_TIFF, picture.get(),
+                                   QFile::encodeName(file(name)).constData(), k % 2 ? 0 : TIFF_NONE));
+        names.push_back(name);
+    }
+    std::vector<testimg::Bitmap> library;
+    for (const QString& name : names)
+        library.emplace_back(FreeImage_Load(name.endsWith("png") ? FIF_PNG : FIF_TIFF,
+                                            QFile::encodeName(file(name)).constData(), 0));
+    for (const char* round : {"first", "ahead", "ended ahead"}) {
+        SCOPED_TRACE(round);
+        if (std::string(round) == "ended ahead") {
+            // the helpers waiting for files are there (their thread starts them as files come) and end
+            std::vector<int> waiting;
+            for (int tries = 0; tries < 600 && waiting.size() < 2; ++tries) {
+                waiting = decodeapart::HelpersAheadForTest();
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ASSERT_GE(waiting.size(), 2u);
+            for (int pid : waiting)
+                ::kill(pid, SIGKILL);
+        }
+        MessageLog log;
+        CImageLoader loader;
+        loader.SetLimit(int(names.size()));
+        for (const QString& name : names)
+            loader.Enqueue(file(name), true);
+        loader.Load();
+        for (const modeltest::Message& m : log.all())
+            EXPECT_NE(m.level, MESSAGE_ERROR) << m.text.toStdString();
+        for (size_t i = 0; i < names.size(); ++i) {
+            testimg::Bitmap apart(loader.GetBitmap(i));
+            ASSERT_NE(apart.get(), nullptr) << names[i].toStdString();
+            EXPECT_FALSE(loader.IsDamaged(i));
+            EXPECT_EQ(FreeImage_GetWidth(apart.get()), FreeImage_GetWidth(library[i].get()));
+            EXPECT_TRUE(samePixels(apart.get(), library[i].get())) << names[i].toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DecodeApartForms,
