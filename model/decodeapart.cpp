@@ -298,6 +298,8 @@ SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage) {
             } else if (kind == decoderwire::kBitmap) {
                 o.description = payload;
                 o.described = true;
+                if (o.follow)
+                    break; // what comes after it are the pixels
             } else if (kind == decoderwire::kNothing)
                 o.nothing = true;
         }

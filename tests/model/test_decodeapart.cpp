@@ -136,6 +136,19 @@ TEST(DecoderPages, LargeBlocksLieApartAndAWriteOutsideOneEndsTheProcess) {
 }
 #endif
 
+// A shell command that writes what the helper says of a 2 x 2 picture at 24 bits (8 bytes a row) whose
+// pixels follow its description on the output, and then these bytes of them, all in one.
+std::string followingPicture(const std::string& pixels) {
+    testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
+    const std::string records =
+        decoderwire::Record(decoderwire::kPixelsFollow, std::string()) +
+        decoderwire::Record(decoderwire::kBitmap, decoderwire::Describe(small.get(), 0)) + pixels;
+    std::string printed = "printf '";
+    for (const char c : records)
+        printed += QString::asprintf("\\%03o", unsigned(static_cast<unsigned char>(c))).toStdString();
+    return printed + "'";
+}
+
 class DecodeApartForms : public ModelTest, public ::testing::WithParamInterface<lumivo::BuildForm> {
   protected:
     void SetUp() override {
@@ -207,13 +220,7 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
                             "printf '\\000\\000\\000\\000\\000\\000\\000\\000'; "
                             "printf '\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000'";
     // a whole description of a 2 x 2 picture at 24 bits (8 bytes a row) whose pixels follow it
-    testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
-    std::string records = decoderwire::Record(decoderwire::kPixelsFollow, std::string()) +
-                          decoderwire::Record(decoderwire::kBitmap, decoderwire::Describe(small.get(), 0));
-    std::string printed = "printf '";
-    for (const char c : records)
-        printed += QString::asprintf("\\%03o", unsigned(static_cast<unsigned char>(c))).toStdString();
-    printed += "'";
+    const std::string printed = followingPicture("");
     std::list<std::string> scripts;
     const auto pixelsFollow = [&printed, &scripts](const char* pixels, const char* then) {
         scripts.push_back(printed + "; printf '" + pixels + "'; " + then);
@@ -255,6 +262,28 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         EXPECT_EQ(log.count("sound.png: " + CLoadThread::DamagedText() + " " + cases[k].cause, MESSAGE_ERROR),
                   1);
     }
+}
+
+// Pixels that follow the description in the same piece of the helper's output come whole, also where their
+// bytes look like records of the helper.
+TEST_P(DecodeApartForms, PixelsThatFollowTheDescriptionComeWhole) {
+    const std::string pixels("M\001\000\000\000xyzN\000\000\000\000uvw", 16);
+    const QString helper = file("helper");
+    ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") +
+                                                  QByteArray::fromStdString(followingPicture(pixels)) + "\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    const QString picture = file("sound.png");
+    ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(2, 2), FIF_PNG, false));
+    const QString previous = decodeapart::SetHelperForTest(helper);
+    MessageLog log;
+    CImageLoader loader;
+    loader.Enqueue(picture, true);
+    loader.Load();
+    decodeapart::SetHelperForTest(previous);
+    testimg::Bitmap apart(loader.GetBitmap(0));
+    ASSERT_NE(apart.get(), nullptr);
+    ASSERT_EQ(FreeImage_GetPitch(apart.get()) * FreeImage_GetHeight(apart.get()), 16u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(FreeImage_GetBits(apart.get())), 16), pixels);
 }
 
 // What comes back from the helper is what the library gives in the program: type, size, layout, palette
