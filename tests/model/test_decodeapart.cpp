@@ -136,6 +136,16 @@ TEST(DecoderPages, LargeBlocksLieApartAndAWriteOutsideOneEndsTheProcess) {
 }
 #endif
 
+// The picture as the loader gives it with that program in the helper's place.
+FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
+    const QString previous = decodeapart::SetHelperForTest(helper);
+    CImageLoader loader;
+    loader.Enqueue(picture, true);
+    loader.Load();
+    decodeapart::SetHelperForTest(previous);
+    return loader.GetBitmap(0);
+}
+
 // A shell command that writes what the helper says of a 2 x 2 picture at 24 bits (8 bytes a row) whose
 // pixels follow its description on the output, and then these bytes of them, all in one.
 std::string followingPicture(const std::string& pixels) {
@@ -252,13 +262,8 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
             ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") + cases[k].script + "\n"));
             ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
         }
-        const QString previous = decodeapart::SetHelperForTest(helper);
         MessageLog log;
-        CImageLoader loader;
-        loader.Enqueue(picture, true);
-        loader.Load();
-        decodeapart::SetHelperForTest(previous);
-        EXPECT_EQ(loader.GetBitmap(0), nullptr);
+        EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
         EXPECT_EQ(log.count("sound.png: " + CLoadThread::DamagedText() + " " + cases[k].cause, MESSAGE_ERROR),
                   1);
     }
@@ -274,13 +279,7 @@ TEST_P(DecodeApartForms, PixelsThatFollowTheDescriptionComeWhole) {
     ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
     const QString picture = file("sound.png");
     ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(2, 2), FIF_PNG, false));
-    const QString previous = decodeapart::SetHelperForTest(helper);
-    MessageLog log;
-    CImageLoader loader;
-    loader.Enqueue(picture, true);
-    loader.Load();
-    decodeapart::SetHelperForTest(previous);
-    testimg::Bitmap apart(loader.GetBitmap(0));
+    testimg::Bitmap apart(loadWithHelper(helper, picture));
     ASSERT_NE(apart.get(), nullptr);
     ASSERT_EQ(FreeImage_GetPitch(apart.get()) * FreeImage_GetHeight(apart.get()), 16u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(FreeImage_GetBits(apart.get())), 16), pixels);
