@@ -2,8 +2,10 @@
 // Decodes a picture with the image library in the program's decoder helper, a process of its own, so that
 // a fault of the library in a damaged or hostile file costs that file alone: the helper starts without a
 // shell, under a memory limit (what the size check allows a decode), and is killed when it takes longer
-// than a time that grows with the pixels its header claims. The pixels come back through shared memory,
-// the bitmap with the metadata, colour profile and layout the library gave.
+// than a time that grows with the pixels its header claims. Helpers are started ahead of their files, one
+// for each file. A small picture's pixels come back through shared memory, a large one's on the helper's
+// output into a block of the program's on large pages; the bitmap has the metadata, colour profile and
+// layout the library gave.
 
 #include <FreeImage.h>
 
