@@ -94,6 +94,13 @@ photographs the sharpening of "Dramatisch" drew a light line one or two pixels a
 blue sky (a quarter of the ridge columns of an old house's roof): its first "Schärfen" acts on the tones up
 to the middle (BELOW_SKY), so that it sharpens the dark side of the edge and the distant hills and leaves
 the sky beside them as it is.
+On real photographs the surround of "Local Contrast" reached across an edge: a dark rock in a hill's window
+pulled the hill's mean down and lit it as a fog beside the rock's flank, and a bright sky darkened the rock
+for 20 pixels under a ridge. The filter now leaves out of its surround what differs by much more than 0.3
+of the range, which mends most of that in every look that carries it; the shade under sunlit eaves, no
+longer darkened by the wall beside it, then came out lighter and so more yellow in "Klar und frisch" and
+"Innenraum", whose tone mappings now compress a little less (0.45 and 0.5), and "Starker Kontrast", whose
+clouds the narrower surround drew out less, takes its "Local Contrast" at 0.5.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -154,7 +161,7 @@ PRESETS = [
     ("02_natural_soft", 1700000001, "natural", "Weich",
      [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), LOCAL(1.0, 0.4, SHADOWS), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
-     CLEAN_UPPER + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
+     CLEAN_UPPER + [tm("TMsigmoid", 0.12, 0.45, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
      CLEAN_UPPER + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
@@ -163,13 +170,13 @@ PRESETS = [
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
      CLEAN_UPPER + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN_UPPER + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
+     CLEAN_UPPER + [tm("TMmeanlin", 0.06, 0.5, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
      CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
      CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.45, SKYWARD), SHARPEN(1.0),
+     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.5, SKYWARD), SHARPEN(1.0),
                           GREY, BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN_UPPER + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.55, SHADOWS),
@@ -179,8 +186,8 @@ PRESETS = [
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
      CLEAN_WIDER_UPPER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
-      LOCAL(1.0, 0.7), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.7, 0.6, TOE),
-      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.86)), SHARPEN(1.0, MIDDLE)]),
+      LOCAL(1.0, 0.7), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.71, 0.6, TOE),
+      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.875)), SHARPEN(1.0, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
      [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
       SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
