@@ -115,7 +115,7 @@ rock under a bright ridge (0.86 of the rock further in) and lit the hill beside 
 its tone mapping now takes a window of 0.04 (at 0.06 the rock under the ridge still came out at 0.92) and a
 light "Local Contrast" over the widest window. "Detailreich" saturated with "Farbleuchtkraft" at 0.56, which
 pushed the red of a sunlit, nearly white wall past white (7 % of the old house's picture): its saturation now
-acts on the shadows alone (SHADOWS), where it keeps the hue of the shade its tone mapping lifts. The
+acts on the shadows alone (SHADOWS, at 0.54), where it keeps the hue of the shade its tone mapping lifts. The
 gradient-luminance tone mapping of "Klare Linien" lifted the shade under sunlit eaves so far that its faint
 yellow came out twice as strong (blue less green 15 levels below the merged picture's): it now takes the
 mean-value tone mapping that "Ausgewogen" and "Abendlicht" take. "Innenraum" compressed its lights at 0.7,
@@ -189,13 +189,13 @@ PRESETS = [
      [DENOISE(0.55), tm("TMsigmoid", 0.04, 0.42, 0.3, 0.0, 0.0), LOCAL(1.0, 0.3), SHARPEN(0.6),
       INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     [DENOISE(0.55), tm("TMfattal", 0.06, 0.65, 0.3, 0.0, 0.0), LOCAL(1.0, 0.46), SHARPEN(0.6),
-      INTENSITY(0.56, SHADOWS)]),
+     [DENOISE(0.55), tm("TMfattal", 0.06, 0.6, 0.3, 0.0, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.7),
+      INTENSITY(0.54, SHADOWS)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
      [DENOISE(0.55), tm("TMmeanlog", 0.06, 0.55, 0.4, 0.0, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.5),
       TEMPERATURE(0.7), GRADATION((0, 0), (0.2, 0.18), (0.4, 0.36), (0.6, 0.55), (0.8, 0.74), (1, 0.87))]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     [DENOISE(0.55), tm("TMmeanlog", 0.06, 0.6, 0.3, 0.0, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.7)]),
+     [DENOISE(0.55), tm("TMmeanlog", 0.06, 0.6, 0.3, 0.0, 0.0), LOCAL(1.0, 0.46), SHARPEN(0.6)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
      [DENOISE(0.55), SMOOTH(0.04, 0.3, HIGH), tm("TMmeanlin", 0.06, 0.35, 0.4, 0.0, 0.0), LOCAL(1.0, 0.45),
       SHARPEN(0.9)]),
