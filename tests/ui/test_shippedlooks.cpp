@@ -1210,7 +1210,7 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // The natural, landscape and architecture looks after the first two kept only 0.64 to 0.83 of the merged
 // picture's texture in the sunlit tones, "Klar und frisch" darkened the rock under the sea rock's ridge to
 // 0.86 and lit the hill beside its flank by 5 %, "Detailreich" blew 7 % of the old house white and "Klare
-// Linien" turned the shade under its eaves 15 levels more yellow (now 0.81 to 0.91, 0.96, 1 %, no white
+// Linien" turned the shade under its eaves 15 levels more yellow (now 0.82 to 0.91, 0.96, 1 %, no white
 // and 4 levels); they hold every measure.
 // What no look holds yet stands in notYet: the first look's MEF-SSIM (0.88 / 0.87 / 0.95 against 0.94 / 0.95
 // / 0.98), its texture in the sunlit tones (0.80 to 0.83), the fog beside a flank and the dark side under a
