@@ -2,7 +2,7 @@
 // Glare", "automatischer lokaler Weißabgleich" (LocalWhitebalance), "chromatische Aberrationen korrigieren"
 // (ChromaticAberration) and "Schwarz-Weiß" (BlackWhite). Each compares a pixel with an edge-preserving
 // weighted mean of its window (weight: a distance table times 1/(|luminance difference| + guard), both from
-// tables), or with the luminance histogram of its window.
+// tables; Local Contrast's also falls off across an edge), or with the luminance histogram of its window.
 
 #include "colour_common.h"
 #include "window_lanes.h"
@@ -33,6 +33,9 @@ inline float signOf(float v) { return float((v > 0.0f) - (v < 0.0f)); }
 inline int absInt(int v) { return v < 0 ? -v : v; }
 inline unsigned tableIndex(int v) { return v > 65535 ? 65535u : unsigned(v); }
 
+// The luminance difference (0..1) at which Local Contrast's surround weighs a pixel 1/e of its similarity.
+constexpr float kLocalContrastEdge = 0.3f;
+
 // --- tables -----------------------------------------------------------------------------------------------
 
 void MP_TaskPre1_calcPixelLocalContrast(TaskFuncParams tp) {
@@ -41,6 +44,18 @@ void MP_TaskPre1_calcPixelLocalContrast(TaskFuncParams tp) {
         const float v = float(i) / 65535.0f;
         MP_temp3_table[i] = 1.0f / (v + 0.01f);
         MP_temp4_table[i] = std::pow(v, 1.0f + 4.0f * v);
+    }
+}
+
+// Local Contrast's surround leaves out what lies across an edge: the similarity 1 / (|d| + 0.01) falls off
+// further with exp(-(d / 0.3)²), so that a dark rock in a hill's window does not pull the hill's mean down
+// (which lit a fog beside its flank) and a bright sky does not darken the rock under a ridge, while the
+// texture on either side, whose differences stay well below 0.3, keeps nearly its weights.
+void MP_TaskPre1_calcPixelLocalContrastEdgeAware(TaskFuncParams tp) {
+    MP_TaskPre1_calcPixelLocalContrast(tp);
+    for (int i = tp.y_start; i < tp.y_end; ++i) {
+        const float d = float(i) / 65535.0f / kLocalContrastEdge;
+        MP_temp3_table[i] *= std::exp(-d * d);
     }
 }
 
@@ -399,7 +414,7 @@ int MP_calcPixelLocalContrast(int width, int height, const unsigned short* src, 
                               MP_Params* params) {
     return runLocal<Effect::Contrast>("MP_calcPixelLocalContrast", width, height, src, dst, params,
                                       params ? (params->p[1][0] - 0.25f) * 5.0f : 0.0f,
-                                      MP_TaskPre1_calcPixelLocalContrast);
+                                      MP_TaskPre1_calcPixelLocalContrastEdgeAware);
 }
 
 int MP_calcPixelLocalContour(int width, int height, const unsigned short* src, unsigned short* dst, int, int,

@@ -1,7 +1,8 @@
 
 // ---------------------------------------------------------------------------------------------------
 // Local Contrast, Local Contour, Color Contrast, Veiling Glare: the pixel against the edge-preserving
-// weighted mean of its window (weight exp(-(kx² + ky²)/r²) / (|l0 - l1| + 0.01))
+// weighted mean of its window (weight exp(-(kx² + ky²)/r²) / (|l0 - l1| + 0.01), for Local Contrast times
+// exp(-((l0 - l1) / 0.3)²), so that its surround does not reach across an edge)
 // ---------------------------------------------------------------------------------------------------
 #define MP_LOCAL_CONTRAST 0
 #define MP_LOCAL_CONTOUR 1
@@ -29,6 +30,11 @@ inline void MP_localEffect(int effect, uint sizex, uint sizey, __global unsigned
             float3 c1 = MP_tex2D16intSeemless(x + kx, y + ky, width, height, source).xyz;
             float l1 = MP_colourLum(c1, params);
             float w = exp(-(float)(kx * kx + ky * ky) * rr) / (fabs(l0 - l1) + 0.01f);
+            // Local Contrast leaves out what lies across an edge (as on the CPU)
+            if (effect == MP_LOCAL_CONTRAST) {
+                float e = (l0 - l1) / 0.3f;
+                w *= exp(-e * e);
+            }
             W += w;
             Sl += w * l1;
             Sc += w * c1;

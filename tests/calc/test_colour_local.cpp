@@ -69,7 +69,10 @@ Image16 local(const MP_Params& p, const Image16& src) {
             double W = 0, Sl = 0, Sc[3] = {0, 0, 0};
             walk.visit(x, y, [&](int kx, int ky, int col, int row) {
                 const int l16 = walk.at(col, row);
-                const double w = distance(kx, ky, m) / (std::abs(i0 - l16) / 65535.0 + 0.01);
+                const double dl = std::abs(i0 - l16) / 65535.0;
+                // Local Contrast's surround leaves out what lies across an edge
+                const double edge = Effect == 0 ? std::exp(-(dl / 0.3) * (dl / 0.3)) : 1.0;
+                const double w = distance(kx, ky, m) / (dl + 0.01) * edge;
                 W += w;
                 Sl += w * l16;
                 for (int i = 0; i < 3; ++i)

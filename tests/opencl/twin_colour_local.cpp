@@ -62,8 +62,10 @@ void localReference(const testimg::Image16& img, const MP_Params& p, std::vector
             Rgb Sc;
             forEachSample(img, p, win, x, y, [&](int kx, int ky, Rgb c1) {
                 const double l1 = luminance(p, c1);
-                const double w =
-                    std::exp(-double(kx * kx + ky * ky) / (win.r * win.r)) / (std::fabs(l0 - l1) + 0.01);
+                // Local Contrast's surround leaves out what lies across an edge
+                const double edge = Effect == 0 ? std::exp(-(l0 - l1) * (l0 - l1) / (0.3 * 0.3)) : 1.0;
+                const double w = std::exp(-double(kx * kx + ky * ky) / (win.r * win.r)) /
+                                 (std::fabs(l0 - l1) + 0.01) * edge;
                 W += w;
                 Sl += w * l1;
                 Sc = Sc + c1 * w;

@@ -926,8 +926,8 @@ TEST_P(ShippedLooksTest, EveryRowOfEveryShippedLookIsEditedOnItsOwnPage) {
             }
         }
     }
-    // the tone mappings of four looks, a colour temperature and a bleach bypass
-    EXPECT_EQ(unlisted, 6);
+    // the tone mappings of three looks, a colour temperature and a bleach bypass
+    EXPECT_EQ(unlisted, 5);
 }
 
 // The looks on a JPEG bracket of a landscape at sunset, saved at a camera's quality 75: a smooth sky from
@@ -1207,6 +1207,11 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // under the eaves, the cave's crevices), darkened the rock under a bright ridge to 0.70 of the rock further
 // in and lit a hazy hill beside a rock's flank by 6 to 8 % (now no black, 0.91 to 0.92 and 2 to 5 %), and
 // "Dramatisch" drew a light line above a quarter of the ridge columns of the old house's roof (now 9 %).
+// The natural, landscape and architecture looks after the first two kept only 0.64 to 0.83 of the merged
+// picture's texture in the sunlit tones, "Klar und frisch" darkened the rock under the sea rock's ridge to
+// 0.86 and lit the hill beside its flank by 5 %, "Detailreich" blew 7 % of the old house white and "Klare
+// Linien" turned the shade under its eaves 15 levels more yellow (now 0.82 to 0.91, 0.96, 1 %, no white
+// and 4 levels); they hold every measure.
 // What no look holds yet stands in notYet: the first look's MEF-SSIM (0.88 / 0.87 / 0.95 against 0.94 / 0.95
 // / 0.98), its texture in the sunlit tones (0.80 to 0.83), the fog beside a flank and the dark side under a
 // ridge in most strong looks, the olive shade of "Kräftig" (13 levels on the sea rock) and more; the test
@@ -1230,12 +1235,6 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     // "pp_v0_") the measures it still fails somewhere; the test prints where
     const std::map<std::string, std::set<std::string>> notYet = {
         {"01_natural_balanced", {"MEF-SSIM", "texture"}},
-        {"02_natural_soft", {"dark side"}},
-        {"03_natural_fresh", {"dark side", "lift"}},
-        {"04_landscape_detail", {"lift", "sky", "texture", "white"}},
-        {"05_landscape_evening", {"sky", "texture"}},
-        {"06_architecture_clear", {"lift", "shade hue", "texture"}},
-        {"07_architecture_interior", {"band", "sky", "texture"}},
         {"08_monochrome_classic", {"dark side", "lift", "sky"}},
         {"09_monochrome_sepia", {"dark side", "lift", "sky"}},
         {"10_monochrome_dramatic", {"dark side", "lift"}},

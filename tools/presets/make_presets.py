@@ -11,7 +11,7 @@ shows and edits every row as it would for an operator the user adds.
 
 Every look begins by cleaning the merged picture: the tone mapping and the detail operators raise fine
 contrast several times, and the 8 x 8 blocks that a camera's JPEG quality 75 leaves in a smooth sky come out
-as tiles and mottle. The cleaning is "Entrauschen", followed in every look but the first two by the
+as tiles and mottle. The cleaning is "Entrauschen", followed in "Innenraum" and the looks after it by the
 edge-preserving smoothing at a radius of 10 pixels. Where the middle exposure clips a bright sky, the merged
 sky is the darkest exposure's alone, with its blocks, and the two looks that lift it most, "Starker
 Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
@@ -94,6 +94,35 @@ photographs the sharpening of "Dramatisch" drew a light line one or two pixels a
 blue sky (a quarter of the ridge columns of an old house's roof): its first "Schärfen" acts on the tones up
 to the middle (BELOW_SKY), so that it sharpens the dark side of the edge and the distant hills and leaves
 the sky beside them as it is.
+On real photographs the surround of "Local Contrast" reached across an edge: a dark rock in a hill's window
+pulled the hill's mean down and lit it as a fog beside the rock's flank, and a bright sky darkened the rock
+for 20 pixels under a ridge. The filter now leaves out of its surround what differs by much more than 0.3
+of the range, which mends most of that in every look that carries it; the shade under sunlit eaves, no
+longer darkened by the wall beside it, then came out lighter and so more yellow in "Klar und frisch" and
+"Innenraum", whose tone mappings now compress a little less (0.45 and 0.5), and "Starker Kontrast", whose
+clouds the narrower surround drew out less, takes its "Local Contrast" at 0.5.
+On the same photographs the natural, landscape and architecture looks after the first two kept only 0.64 to
+0.83 of the merged picture's texture in the middle to upper tones (merged luma 0.45 to 0.75), where sunlit
+rock, a hill and a wall lie: a sky lies in the same tones, so the smoothing masked to UPPER that cleaned the
+sky flattened them too (to 0.68 to 0.80 before any other operator), and the tone mappings' macro detail, which
+lifts a difference by its square root, drew the smallest differences of a hazy sky out into mottle (3.5 times
+the cleaned sky's) while it lifted the rock's texture least. "Klar und frisch", "Detailreich", "Abendlicht"
+and "Klare Linien" now clean with "Entrauschen" alone and keep their tone mappings' macro detail at zero: the
+sky keeps its smoothness, and "Local Contrast" over the widest window (a little stronger) and "Schärfen",
+whose gain the differences of a sky hardly reach, give the rock its texture. "Klar und frisch" took its
+clarity from "Local Contrast" in a small window and a tone mapping with a window of 0.12: both darkened the
+rock under a bright ridge (0.86 of the rock further in) and lit the hill beside a rock's flank by 4 to 5 %;
+its tone mapping now takes a window of 0.04 (at 0.06 the rock under the ridge still came out at 0.92) and a
+light "Local Contrast" over the widest window. "Detailreich" saturated with "Farbleuchtkraft" at 0.56, which
+pushed the red of a sunlit, nearly white wall past white (7 % of the old house's picture): its saturation now
+acts on the shadows alone (SHADOWS, at 0.54), where it keeps the hue of the shade its tone mapping lifts. The
+gradient-luminance tone mapping of "Klare Linien" lifted the shade under sunlit eaves so far that its faint
+yellow came out twice as strong (blue less green 15 levels below the merged picture's): it now takes the
+mean-value tone mapping that "Ausgewogen" and "Abendlicht" take. "Innenraum" compressed its lights at 0.7,
+which left a sunlit wall half its texture, and its quotient tone mapping draws the blocks of a JPEG sky out
+even without macro detail: it compresses at 0.4 with an intensity of 0.35 and keeps its smoothing, masked to
+the bright tones of a sky (HIGH). "Abendlicht"'s closing curve keeps a slope of 0.95 from 0.4 to 0.8, so that
+its evening tones keep the rock's texture while white still ends at 0.87.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -125,7 +154,7 @@ DENOISE = lambda s: ("DeNoiseAverage", {0: s})
 SMOOTH = lambda r, s, mask=FLAT: ("ImageSmooth", {0: r, 1: s, 2: mask})
 SHARPEN = lambda s, mask=FLAT: ("Sharpen", {0: s, 1: mask})
 LOCAL = lambda r, s, mask=FLAT: ("LocalContrast", {0: r, 1: s, 2: mask})
-INTENSITY = lambda s: ("ColorIntensity", {0: s})
+INTENSITY = lambda s, mask=FLAT: ("ColorIntensity", {0: s, 1: mask})
 TEMPERATURE = lambda t: ("ColorTemperature", {0: t})
 GREY = ("Greyscale", {0: 0.3, 1: 0.59, 2: 0.11, 3: 0.5, 4: 0.5, 5: 0.5})
 # brightness, contrast (above 0.5 steeper, which also lifts the colours in proportion) and gamma (above 0.5
@@ -144,6 +173,9 @@ GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for
 # distant hills their grain, MIDDLE (of a sharpening) acts on the middle tones alone
 UPPER = [0, 0, 0.3, 0, 0.45, 0, 0.58, 1, 0.8, 1, 1, 1]
 MIDDLE = [0, 0, 0.15, 0, 0.3, 1, 0.55, 1, 0.7, 0, 1, 0]
+# HIGH (of the smoothing of "Innenraum") acts on the bright tones of a sky alone, from 0.6 on, and leaves
+# sunlit rock and walls below them their texture
+HIGH = [0, 0, 0.3, 0, 0.6, 0, 0.75, 1, 0.9, 1, 1, 1]
 CLEAN_UPPER = [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER)]
 CLEAN_WIDER_UPPER = [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, UPPER)]
 
@@ -154,22 +186,25 @@ PRESETS = [
     ("02_natural_soft", 1700000001, "natural", "Weich",
      [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), LOCAL(1.0, 0.4, SHADOWS), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
-     CLEAN_UPPER + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
+     [DENOISE(0.55), tm("TMsigmoid", 0.04, 0.42, 0.3, 0.0, 0.0), LOCAL(1.0, 0.3), SHARPEN(0.6),
+      INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     CLEAN_UPPER + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
+     [DENOISE(0.55), tm("TMfattal", 0.06, 0.6, 0.3, 0.0, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.7),
+      INTENSITY(0.54, SHADOWS)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
-     CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), TEMPERATURE(0.7),
-              GRADATION((0, 0), (0.2, 0.19), (0.4, 0.37), (0.6, 0.55), (0.8, 0.72), (1, 0.87))]),
+     [DENOISE(0.55), tm("TMmeanlog", 0.06, 0.55, 0.4, 0.0, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.5),
+      TEMPERATURE(0.7), GRADATION((0, 0), (0.2, 0.18), (0.4, 0.36), (0.6, 0.55), (0.8, 0.74), (1, 0.87))]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     CLEAN_UPPER + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
+     [DENOISE(0.55), tm("TMmeanlog", 0.06, 0.6, 0.3, 0.0, 0.0), LOCAL(1.0, 0.46), SHARPEN(0.6)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN_UPPER + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
+     [DENOISE(0.55), SMOOTH(0.04, 0.3, HIGH), tm("TMmeanlin", 0.06, 0.35, 0.4, 0.0, 0.0), LOCAL(1.0, 0.45),
+      SHARPEN(0.9)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
      CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
      CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.45, SKYWARD), SHARPEN(1.0),
+     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.5, SKYWARD), SHARPEN(1.0),
                           GREY, BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN_UPPER + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.55, SHADOWS),
@@ -179,8 +214,8 @@ PRESETS = [
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
      CLEAN_WIDER_UPPER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
-      LOCAL(1.0, 0.7), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.7, 0.6, TOE),
-      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.86)), SHARPEN(1.0, MIDDLE)]),
+      LOCAL(1.0, 0.7), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.71, 0.6, TOE),
+      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.875)), SHARPEN(1.0, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
      [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
       SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
