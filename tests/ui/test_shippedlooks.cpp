@@ -1206,15 +1206,19 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // The looks shipped before crushed 1.8 to 5.2 % of the pictures to black in "Starker Kontrast" (the rafters
 // under the eaves, the cave's crevices), darkened the rock under a bright ridge to 0.70 of the rock further
 // in and lit a hazy hill beside a rock's flank by 6 to 8 % (now no black, 0.91 to 0.92 and 2 to 5 %), and
-// "Dramatisch" drew a light line above a quarter of the ridge columns of the old house's roof (now 9 %).
+// "Dramatisch" drew a light line above a quarter of the ridge columns of the old house's roof (now 7 to 9 %).
 // The natural, landscape and architecture looks after the first two kept only 0.64 to 0.83 of the merged
 // picture's texture in the sunlit tones, "Klar und frisch" darkened the rock under the sea rock's ridge to
 // 0.86 and lit the hill beside its flank by 5 %, "Detailreich" blew 7 % of the old house white and "Klare
 // Linien" turned the shade under its eaves 15 levels more yellow (now 0.82 to 0.91, 0.96, 1 %, no white
 // and 4 levels); they hold every measure.
+// "Ausgebleicht" darkened the rock under the sea rock's ridge to 0.86 to 0.88 of the rock further in and lit
+// the hill beside its flank by 6 to 7 % (now 0.93 to 0.94 and 1.4 to 1.8 %), "Weicher Glanz" and "Kräftig"
+// blew 7 to 10 % of the old house's sunlit wall to white ("Weicher Glanz" now none), and "Klassisch" and
+// "Sepia" mottled the sea rock's sky to 2.2 times the merged picture's fine structure (now 1.6 to 1.9).
 // What no look holds yet stands in notYet: the first look's MEF-SSIM (0.88 / 0.87 / 0.95 against 0.94 / 0.95
 // / 0.98), its texture in the sunlit tones (0.80 to 0.83), the fog beside a flank and the dark side under a
-// ridge in most strong looks, the olive shade of "Kräftig" (13 levels on the sea rock) and more; the test
+// ridge in most strong looks, the olive shade of "Kräftig" (14 levels on the sea rock) and more; the test
 // prints every figure and, at its end, every measure not held.
 TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const QString folder = QString(LUMIVO_SOURCE_DIR) + "/../shared/real-brackets";
@@ -1235,13 +1239,11 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     // "pp_v0_") the measures it still fails somewhere; the test prints where
     const std::map<std::string, std::set<std::string>> notYet = {
         {"01_natural_balanced", {"MEF-SSIM", "texture"}},
-        {"08_monochrome_classic", {"dark side", "lift", "sky"}},
-        {"09_monochrome_sepia", {"dark side", "lift", "sky"}},
+        {"08_monochrome_classic", {"lift"}},
         {"10_monochrome_dramatic", {"dark side", "lift"}},
-        {"11_artistic_glow", {"black", "dark side", "lift", "white"}},
-        {"12_artistic_bleach", {"black", "dark side", "lift"}},
+        {"11_artistic_glow", {"lift"}},
         {"13_surreal_dramatic", {"dark side", "lift", "texture"}},
-        {"14_surreal_strong", {"dark side", "lift", "rim", "shade hue", "white"}},
+        {"14_surreal_strong", {"lift", "shade hue", "white"}},
     };
     std::vector<std::string> failing;
     const auto check = [&](const std::string& scene, const std::string& look, const char* measure,

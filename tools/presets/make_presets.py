@@ -123,6 +123,20 @@ which left a sunlit wall half its texture, and its quotient tone mapping draws t
 even without macro detail: it compresses at 0.4 with an intensity of 0.35 and keeps its smoothing, masked to
 the bright tones of a sky (HIGH). "Abendlicht"'s closing curve keeps a slope of 0.95 from 0.4 to 0.8, so that
 its evening tones keep the rock's texture while white still ends at 0.87.
+On the real photographs the small window (0.3) of the first "Local Contrast" of "Ausgebleicht" reached from
+a sunlit ridge into the rock below and darkened it (to 0.86 of the rock further in, with the look's curve
+taken out), and from a dark flank into the hazy hill beside it and lit it by 6 to 7 %; its bleach bypass, a
+steep curve, doubled both. The look now draws its texture from its wide "Local Contrast" masked to the
+shadows alone, a little stronger (0.65), and its bleach bypass gives the middle and bright tones their
+hardness. The bloom of "Weicher Glanz" lifted a sunlit wall at about 0.8 beyond white (7 to 10 % of an old
+house's picture): its masking curve (GLOW) now fades it out from 0.55 and leaves the tones above 0.85 alone,
+at a strength of 0.6. The tone mappings' macro detail mottled a hazy blue sky in "Klassisch" and "Sepia" to
+2.2 times the merged picture's fine structure: they now take 0.2 and 0.25. In "Dramatisch" the strong "Local
+Contrast" drew the darkest exposure's blocks out of a sky that the middle exposure clips, where the tones lie
+near white and hold no clouds: it fades out over the brightest tones (BELOW_WHITE); the last sharpening, at
+1.0, drew the roof's edge out into a light line one or two pixels above it (10 % of the ridge columns): it
+now acts at 0.8, and the curve lowers 0.4 to 0.36, which keeps the grain of distant hills under a bright
+haze.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -140,10 +154,12 @@ FLAT = [0, 1, 0.2, 1, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
 SHADOWS = [0, 1, 0.2, 1, 0.3, 1, 0.45, 0.2, 0.6, 0, 1, 0]
 BELOW_SKY = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
 PAPER = [0, 1, 0.2, 1, 0.4, 1, 0.75, 1, 0.9, 0.5, 1, 0]
-GLOW = [0, 0, 0.2, 0.4, 0.4, 1, 0.6, 1, 0.8, 0.4, 1, 0]
+GLOW = [0, 0, 0.2, 0.4, 0.4, 1, 0.55, 1, 0.7, 0.2, 0.85, 0]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
 # SKYWARD acts on the bright tones from about the middle on (a sky's clouds) and leaves the shade alone
 SKYWARD = [0, 0, 0.35, 0, 0.5, 0.6, 0.6, 1, 0.8, 1, 1, 1]
+# BELOW_WHITE acts on every tone but fades out over the brightest ones, where a clipped sky holds no clouds
+BELOW_WHITE = [0, 1, 0.2, 1, 0.4, 1, 0.7, 1, 0.85, 1, 1, 0]
 
 
 def tm(kernel, radius, strength, light, macro, micro):
@@ -200,22 +216,22 @@ PRESETS = [
      [DENOISE(0.55), SMOOTH(0.04, 0.3, HIGH), tm("TMmeanlin", 0.06, 0.35, 0.4, 0.0, 0.0), LOCAL(1.0, 0.45),
       SHARPEN(0.9)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.2, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {0: PAPER})]),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.25, 0.0), LOCAL(1.0, 0.45), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
      CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.5, SKYWARD), SHARPEN(1.0),
                           GREY, BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN_UPPER + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.55, SHADOWS),
-              ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6, 3: GLOW})]),
+              ("ImageBloom", {0: 0.02, 1: 0.6, 2: 0.6, 3: GLOW})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
-     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(1.0, 0.65, SHADOWS),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
      CLEAN_WIDER_UPPER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
-      LOCAL(1.0, 0.7), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.71, 0.6, TOE),
-      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.875)), SHARPEN(1.0, MIDDLE)]),
+      LOCAL(1.0, 0.7, BELOW_WHITE), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.71, 0.6, TOE),
+      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.36), (0.6, 0.49), (0.8, 0.69), (1, 0.875)), SHARPEN(0.8, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
      [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
       SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
