@@ -79,17 +79,20 @@ void copyRows(const SOperator& op, MP_Params& record) {
         std::copy(op.parameters[j].pfValues, op.parameters[j].pfValues + MP_MAX_PARAMETERSETS, record.p[j]);
 }
 
+// The space of the buffer the chain of this thread works on (a batch runs its own beside the window's).
+thread_local int g_runSpace = colourprofile::SPACE_SOURCE;
+
 // The kernels whose constants are colours seen on the screen and which act, in a wide working space, on
 // the numbers sRGB gives each pixel (colourprofile::ScreenNumbersInto): a temperature's or a white
 // balance's factors are no colour of their own that could be converted, and on the space's numbers they
 // gave the picture another colour than in sRGB; a tone or a tint mixed by the pixel's brightness on the
-// space's numbers took another brightness (the sepia of a look came out lighter in ProPhoto RGB).
-// The space of the buffer the chain of this thread works on (a batch runs its own beside the window's).
-thread_local int g_runSpace = colourprofile::SPACE_SOURCE;
-
+// space's numbers took another brightness (the sepia of a look came out lighter in ProPhoto RGB); the
+// glow of "Bildleuchten" carries a temperature too (the soft glow of a look turned pink in ProPhoto RGB),
+// and the greyscale conversion weighs hue sectors, which lie elsewhere on the space's numbers.
 bool actsOnScreenNumbers(const char* kernel) {
     for (const char* k : {"MP_calcPixelColorTemperature", "MP_calcPixelDaytime", "MP_calcPixelWhitebalance",
-                          "MP_calcPixelYeartime", "MP_calcPixelSepia", "MP_calcPixelColorMix"})
+                          "MP_calcPixelYeartime", "MP_calcPixelSepia", "MP_calcPixelColorMix",
+                          "MP_calcPixelImageBloom", "MP_calcPixelGreyscale"})
         if (std::strcmp(kernel, k) == 0)
             return true;
     return false;

@@ -62,7 +62,33 @@ inline float sectorSum(float h, const float* w) {
     return s;
 }
 
+// The grey of a colour of sRGB's numbers (channels 0..1 or beyond for a colour outside sRGB), weighted by
+// its hue sector, for a picture of a wide working space.
+float greyOnScreen(const GreyscaleBlock& b, const float* c) {
+    const float l0 = (c[0] + c[1] + c[2]) * 0.3333f;
+    const float ma = std::fmax(c[0], std::fmax(c[1], c[2])), mi = std::fmin(c[0], std::fmin(c[1], c[2]));
+    if (ma <= 0.0f)
+        return l0;
+    float h = 0.0f, s = 0.0f, v = 0.0f;
+    colour::rgbToHsv(c[0], c[1], c[2], h, s, v);
+    s = std::fmin(1.0f, std::fmax(0.0f, (ma - mi) / ma)); // the spread itself, as on the 16-bit values
+    return (1.0f - s) * l0 + s * l0 * sectorSum(h, b.weight) * 0.016666668f;
+}
+
 void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams tp) {
+    const colour::ScreenNumbers screen(static_cast<const GreyscaleBlock*>(tp.params_v)->params);
+    if (screen.on) {
+        // the hue sectors and the brightness of the colours the user sees
+        forEachPixel<GreyscaleBlock>(tp, [&screen](const GreyscaleBlock& b, const uint16_t* in, uint16_t* out,
+                                                   int, int) {
+            float c[3];
+            screen.toScreen(in, c);
+            const float grey = std::fmin(1.0f, std::fmax(0.0f, greyOnScreen(b, c)));
+            const float g[3] = {grey, grey, grey};
+            screen.fromScreen(g, out);
+        });
+        return;
+    }
     forEachPixel<GreyscaleBlock>(
         tp, [](const GreyscaleBlock& b, const uint16_t* in, uint16_t* out, int, int) {
             // the hue on the 16-bit values: a grey's zero spread becomes 0.001 of one unit

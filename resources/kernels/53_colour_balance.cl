@@ -33,10 +33,19 @@ inline float MP_greySectorSum(float h, STRUCTTYPE Params* params) {
 __kernel void MP_calcPixelGreyscale(const uint sizex, const uint sizey, __global unsigned short* source,
                                     __global unsigned short* dest, __global struct Params* params) {
     MP_COLOUR_PIXEL
+    int screen = MP_screenNumbers(params);
+    if (screen) // the hue sectors and the brightness of the colours the user sees
+        c = MP_toScreen(c, params);
     float l0 = (c.x + c.y + c.z) * 0.3333f;
     float3 hsv = MP_rgbToHsv(c);
     float s = hsv.y;
+    if (screen) { // the spread itself, as the CPU takes it on its 16-bit values
+        float ma = fmax(c.x, fmax(c.y, c.z));
+        s = ma > 0.0f ? clamp((ma - fmin(c.x, fmin(c.y, c.z))) / ma, 0.0f, 1.0f) : 0.0f;
+    }
     float grey = (1.0f - s) * l0 + s * l0 * MP_greySectorSum(hsv.x, params) / 60.0f;
+    if (screen)
+        grey = MP_fromScreen((float3)(clamp(grey, 0.0f, 1.0f)), params).x;
     MP_colourWrite((float3)(grey), x, y, sizex, dest);
 }
 

@@ -209,7 +209,8 @@ TEST_F(ColourBalanceTest, AcceptanceValues) {
         src);
 }
 
-// A temperature, a white balance's colour, a tone and a tint are colours the user sees on the screen. On a picture
+// A temperature (also a glow's), a white balance's colour, a tone, a tint and the hues a greyscale
+// conversion weighs are colours the user sees on the screen. On a picture
 // of Adobe RGB or ProPhoto RGB numbers, with the record saying how they become sRGB's (MP_SCREEN_ROW), each
 // kernel gives the colours it gives the same picture in sRGB: the sRGB result brought into the space as the
 // preparation brings colours there. On the space's own numbers the factors and the tone gave other colours.
@@ -233,6 +234,14 @@ TEST_F(ColourBalanceTest, ColoursSeenOnTheScreenActAlikeOnTheNumbersOfAWideSpace
              p.p[1][2] = 0.9f; // a warm tint
              p.p[1][3] = 0.5f;
              p.p[1][4] = 0.2f;
+         }},
+        {"MP_calcPixelGreyscale", greyscaleParams},
+        {"MP_calcPixelImageBloom",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.1f; // the glow's reach
+             p.p[1][0] = 0.8f;
+             p.p[2][0] = 0.15f; // a cold glow
+             setCurve(p.p[3], kFlat);
          }},
         {"MP_calcPixelSepia",
          [](MP_Params& p) {

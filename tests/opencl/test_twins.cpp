@@ -181,13 +181,14 @@ TEST_F(TwinTest, RadialBlurKeepsThePictureAtTheMiddleAngleInBothForms) {
 }
 
 // The kernels whose constants are colours seen on the screen (a temperature, a white balance, a tone, a
-// tint) act, on a picture of a wide working space, on the numbers sRGB gives its colours; both forms do so
+// tint, a glow's temperature) act, on a picture of a wide working space, on the numbers sRGB gives its colours; both forms do so
 // alike, and differently from the space's own numbers (the place in the record is read).
 TEST_F(TwinTest, ColoursSeenOnTheScreenAgreeOnTheNumbersOfAWideSpace) {
     testimg::ClRunner& cl = testimg::ClRunner::instance();
     ASSERT_TRUE(cl.ready()) << cl.error();
     for (const char* name : {"MP_calcPixelColorTemperature", "MP_calcPixelDaytime", "MP_calcPixelWhitebalance",
-                             "MP_calcPixelSepia", "MP_calcPixelColorMix"}) {
+                             "MP_calcPixelSepia", "MP_calcPixelColorMix", "MP_calcPixelImageBloom",
+                             "MP_calcPixelGreyscale"}) {
         const MP_KernelInfo* info = MP_FindKernel(name);
         ASSERT_NE(info, nullptr) << name;
         for (int space : {1, 2})

@@ -930,9 +930,11 @@ TEST_P(ColourProfileTest, TheMergeOfARealBracketShowsItsColoursInEveryWorkingSpa
 
 // A look's colours and a temperature the user sets are colours seen on the screen: saved at full size, a
 // look shows the same colours in Adobe RGB and ProPhoto RGB as in sRGB, wherever the wide space's colours
-// lie inside sRGB. "Sepia" came out about five levels brighter in ProPhoto RGB than in sRGB at full size,
-// and the temperature of "Abendlicht" and its slider turned the sea and the sky to other colours: the
-// temperature's factors acted on the numbers of the working space.
+// lie inside sRGB. "Sepia" came out lighter in ProPhoto RGB than in sRGB (its tone took the brightness of
+// the space's numbers), the temperature of "Abendlicht" and its slider turned the sea and the sky to other
+// colours (the factors acted on the space's numbers: a median CIEDE2000 of 10 in ProPhoto RGB), the glow
+// of "Weicher Glanz" carries a temperature too (a median of 6.5), and the classic black and white weighed
+// the hues of the space's numbers.
 TEST_P(ColourProfileTest, ALooksColoursAndItsTemperatureAreTheSameInEveryWorkingSpaceAtFullSize) {
     QString why;
     const QStringList bracket = realBracket("SeaRock", &why);
@@ -946,7 +948,9 @@ TEST_P(ColourProfileTest, ALooksColoursAndItsTemperatureAreTheSameInEveryWorking
     const SCase cases[] = {{"sepia", "pp_v0_09_monochrome_sepia.ini", -1.0f},
                            {"evening", "pp_v0_05_landscape_evening.ini", -1.0f},
                            {"evening_cold", "pp_v0_05_landscape_evening.ini", 0.1f},
-                           {"evening_warm", "pp_v0_05_landscape_evening.ini", 0.9f}};
+                           {"evening_warm", "pp_v0_05_landscape_evening.ini", 0.9f},
+                           {"glow", "pp_v0_11_artistic_glow.ini", -1.0f},
+                           {"monochrome", "pp_v0_08_monochrome_classic.ini", -1.0f}};
     const int spaces[3] = {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB,
                            colourprofile::SPACE_PROPHOTO_RGB};
     for (const SCase& c : cases) {
