@@ -255,3 +255,37 @@ void MP_UI_convertColorSpace(unsigned short* pixels, int width, int height, floa
         }
     mp::runSingleSweep(MP_Task_convertColorSpace, block);
 }
+
+bool MP_UI_screenNumbers(int colorspace, float values[20]) {
+    std::fill(values, values + 20, 0.0f);
+    if (colorspace != 1 && colorspace != 2)
+        return false;
+    // back: sRGB's linear light into the space's, as the preparation brings sRGB's colours there
+    const float* into = colorspace == 2 ? ColorSpaceSRGBtoXYZD50 : ColorSpacesRGBXYZ[0];
+    double back[9], to[9];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            double e = 0.0;
+            for (int k = 0; k < 3; ++k)
+                e += double(ColorSpacesXYZRGB[colorspace][3 * r + k]) * double(into[3 * k + c]);
+            back[3 * r + c] = e;
+        }
+    const double det = back[0] * (back[4] * back[8] - back[5] * back[7]) -
+                       back[1] * (back[3] * back[8] - back[5] * back[6]) +
+                       back[2] * (back[3] * back[7] - back[4] * back[6]);
+    if (std::fabs(det) < 1e-12)
+        return false;
+    // the inverse by its cofactors, the rows and columns taken cyclically
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            to[3 * r + c] = (back[3 * r1 + c1] * back[3 * r2 + c2] - back[3 * r1 + c2] * back[3 * r2 + c1]) / det;
+        }
+    values[0] = 1.0f;
+    values[1] = ColorSpacesGamma[colorspace];
+    for (int k = 0; k < 9; ++k) {
+        values[2 + k] = float(to[k]);
+        values[11 + k] = float(back[k]);
+    }
+    return true;
+}

@@ -16,6 +16,20 @@ extern const float ColorSpacesXYZRGB[MP_COLORSPACE_COUNT][9];
 /// (ProPhoto RGB), so that the D65 white of sRGB arrives as that space's white and greys stay grey.
 extern const float ColorSpaceSRGBtoXYZD50[9];
 
+/// How a picture's numbers become the numbers sRGB gives its colours, for the kernels whose constants are
+/// colours the user sees on the screen (a temperature, a white balance): the last 20 values of the last
+/// parameter row of the kernel record, which no operator's values reach. Value 0 is 1 when it is set (a
+/// picture of a wide working space), 1 the gamma of the picture's numbers, 2..10 the matrix from its linear
+/// light to linear sRGB, 11..19 the matrix back (row by row). Unset (0), the kernels take the numbers as
+/// sRGB's. The OpenCL kernels know the place by the same names.
+constexpr int MP_SCREEN_ROW = 9;   // MP_MAX_PARAMETER - 1
+constexpr int MP_SCREEN_AT = 236;  // MP_MAX_PARAMETERSETS - 20
+
+/// The 20 values of that place for a picture of a space's numbers (entry of the matrices: 1 Adobe RGB, 2
+/// ProPhoto RGB), the inverse of how the preparation brings sRGB's colours into the space, so that a colour
+/// of sRGB comes back as it was; all 0 and false for sRGB's numbers and unknown entries.
+bool MP_UI_screenNumbers(int colorspace, float values[20]);
+
 /// The tone curve of sRGB's numbers (IEC 61966-2.1), where a curve is given as a gamma.
 constexpr float MP_SRGB_CURVE = 0.0f;
 

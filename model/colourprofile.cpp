@@ -3,6 +3,7 @@
 #include "MP_blockcoder.h"
 #include "MP_colorspaces.h"
 #include "MP_display.h"
+#include "MP_params.h"
 
 #include <QFile>
 
@@ -670,6 +671,14 @@ bool LinearToSRGB(int space, double m[9]) {
     if (out)
         cmsCloseProfile(out);
     return found;
+}
+
+bool ScreenNumbersInto(int space, MP_Params& record) {
+    static_assert(MP_SCREEN_ROW == MP_MAX_PARAMETER - 1 && MP_SCREEN_AT == MP_MAX_PARAMETERSETS - 20,
+                  "the last values of the last row");
+    // the spaces are numbered as the matrices
+    return MP_UI_screenNumbers(space == SPACE_ADOBE_RGB || space == SPACE_PROPHOTO_RGB ? space : 0,
+                               record.p[MP_SCREEN_ROW] + MP_SCREEN_AT);
 }
 
 bool StretchAsSRGB(unsigned short* pixels, int width, int height, int space) {

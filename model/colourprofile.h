@@ -12,6 +12,7 @@
 #include <cstddef>
 
 struct MP_DisplayConversion;
+struct MP_Params;
 
 namespace colourprofile {
 
@@ -63,6 +64,12 @@ bool Chromaticities(int space, float xy[8]);
 /// colour-managed viewer goes between their profiles (relative colorimetric, through D50); false for the
 /// source's space and unknown ones.
 bool LinearToSRGB(int space, double m[9]);
+
+/// Writes into the record (MP_SCREEN_ROW) how the numbers of a picture of a converted space become the
+/// numbers sRGB gives its colours, for the kernels whose constants are colours seen on the screen (a
+/// temperature, a white balance, a tone); clears that place and gives false for the other spaces, whose
+/// numbers the kernels take as sRGB's.
+bool ScreenNumbersInto(int space, MP_Params& record);
 
 /// The merge's black and white point stretch of width x height 16-bit pixels of a converted space as it
 /// acts on sRGB's numbers (MP_UI_bwpointAsSRGB), so that the merge shows the colours it shows in sRGB;

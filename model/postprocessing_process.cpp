@@ -79,10 +79,32 @@ void copyRows(const SOperator& op, MP_Params& record) {
         std::copy(op.parameters[j].pfValues, op.parameters[j].pfValues + MP_MAX_PARAMETERSETS, record.p[j]);
 }
 
+// The space of the buffer the chain of this thread works on (a batch runs its own beside the window's).
+thread_local int g_runSpace = colourprofile::SPACE_SOURCE;
+
+// The kernels whose constants are colours seen on the screen and which act, in a wide working space, on
+// the numbers sRGB gives each pixel (colourprofile::ScreenNumbersInto): a temperature's or a white
+// balance's factors are no colour of their own that could be converted, and on the space's numbers they
+// gave the picture another colour than in sRGB; a tone or a tint mixed by the pixel's brightness on the
+// space's numbers took another brightness (the sepia of a look came out lighter in ProPhoto RGB); the
+// glow of "Bildleuchten" carries a temperature too (the soft glow of a look turned pink in ProPhoto RGB),
+// and the greyscale conversion weighs hue sectors, which lie elsewhere on the space's numbers.
+bool actsOnScreenNumbers(const char* kernel) {
+    for (const char* k : {"MP_calcPixelColorTemperature", "MP_calcPixelDaytime", "MP_calcPixelWhitebalance",
+                          "MP_calcPixelYeartime", "MP_calcPixelSepia", "MP_calcPixelColorMix",
+                          "MP_calcPixelImageBloom", "MP_calcPixelGreyscale"})
+        if (std::strcmp(kernel, k) == 0)
+            return true;
+    return false;
+}
+
 // A colour row names a colour the user saw on the screen (a look's tint, a picked or chosen colour): the
 // kernel works on the numbers of the picture's space, where the same numbers show another colour (the
-// sepia of a look turned red in ProPhoto RGB), so it receives the numbers that show that colour there.
+// sepia of a look turned red in ProPhoto RGB), so it receives the numbers that show that colour there. A
+// kernel acting on sRGB's numbers keeps the colour as it is.
 void screenColoursInto(const SOperator& op, MP_Params& record, int space) {
+    if (actsOnScreenNumbers(op.kernel.toLatin1().constData()))
+        return;
     const int rows = std::min(int(op.parameters.size()), MP_MAX_PARAMETER);
     for (int j = 0; j < rows; ++j)
         if (op.parameters[j].eType == kColourRow)
@@ -261,6 +283,8 @@ void CPostProcessing::freshRecord(MP_Params& record, QSize size, unsigned int fu
 int CPostProcessing::run(const char* kernel, unsigned short* buffer, QSize size, MP_Params& record,
                          int category, float start, float range, bool upload, bool download) const {
     IKernelRunner& kernels = runner();
+    if (actsOnScreenNumbers(kernel))
+        colourprofile::ScreenNumbersInto(g_runSpace, record);
     const bool uploadNow = upload || m_bUploadNext;
     m_bUploadNext = false;
     const int result = kernels.Run(kernel, unsigned(size.width()), unsigned(size.height()), buffer, &record,
@@ -275,6 +299,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     const int space = GetBufferSpace(preview);
     if (!buffer || size.width() < 1 || size.height() < 1)
         return; // no working buffer yet: nothing to calculate on
+    g_runSpace = space;
     IPostProcessingEnvironment* env = Environment();
     const bool animation = MP_UI_GetAnimMode() != 0;
     const bool logs = !animation && !preview;

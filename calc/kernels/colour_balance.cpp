@@ -62,7 +62,33 @@ inline float sectorSum(float h, const float* w) {
     return s;
 }
 
+// The grey of a colour of sRGB's numbers (channels 0..1 or beyond for a colour outside sRGB), weighted by
+// its hue sector, for a picture of a wide working space.
+float greyOnScreen(const GreyscaleBlock& b, const float* c) {
+    const float l0 = (c[0] + c[1] + c[2]) * 0.3333f;
+    const float ma = std::fmax(c[0], std::fmax(c[1], c[2])), mi = std::fmin(c[0], std::fmin(c[1], c[2]));
+    if (ma <= 0.0f)
+        return l0;
+    float h = 0.0f, s = 0.0f, v = 0.0f;
+    colour::rgbToHsv(c[0], c[1], c[2], h, s, v);
+    s = std::fmin(1.0f, std::fmax(0.0f, (ma - mi) / ma)); // the spread itself, as on the 16-bit values
+    return (1.0f - s) * l0 + s * l0 * sectorSum(h, b.weight) * 0.016666668f;
+}
+
 void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams tp) {
+    const colour::ScreenNumbers screen(static_cast<const GreyscaleBlock*>(tp.params_v)->params);
+    if (screen.on) {
+        // the hue sectors and the brightness of the colours the user sees
+        forEachPixel<GreyscaleBlock>(tp, [&screen](const GreyscaleBlock& b, const uint16_t* in, uint16_t* out,
+                                                   int, int) {
+            float c[3];
+            screen.toScreen(in, c);
+            const float grey = std::fmin(1.0f, std::fmax(0.0f, greyOnScreen(b, c)));
+            const float g[3] = {grey, grey, grey};
+            screen.fromScreen(g, out);
+        });
+        return;
+    }
     forEachPixel<GreyscaleBlock>(
         tp, [](const GreyscaleBlock& b, const uint16_t* in, uint16_t* out, int, int) {
             // the hue on the 16-bit values: a grey's zero spread becomes 0.001 of one unit
@@ -97,11 +123,41 @@ struct FactorBlock : mp::LaunchBlock {
 };
 
 void MP_Task_calcPixelWhitebalanceReduced(TaskFuncParams tp) {
+    const colour::ScreenNumbers screen(static_cast<const FactorBlock*>(tp.params_v)->params);
+    if (screen.on) {
+        // the factors of a colour seen on the screen, on sRGB's numbers
+        forEachPixel<FactorBlock>(tp, [&screen](const FactorBlock& b, const uint16_t* in, uint16_t* out, int,
+                                                int) {
+            float s[3];
+            screen.toScreen(in, s);
+            for (int i = 0; i < 3; ++i)
+                s[i] = colour::clampAsScreen(s[i] * b.k[i], s[i]);
+            screen.fromScreen(s, out);
+        });
+        return;
+    }
     forEachPixel<FactorBlock>(tp, [](const FactorBlock& b, const uint16_t* in, uint16_t* out, int, int) {
         const uint16_t c[3] = {in[0], in[1], in[2]};
         for (int i = 0; i < 3; ++i)
             out[i] = mp::toChannel(float(c[i]) * mp::kInv65535 * b.k[i]);
     });
+}
+
+// A temperature's factors and mask on the numbers sRGB gives a pixel of a wide working space, then the
+// hour's gamma `gamma` (1 for the temperature alone): as the fixed-point kernels act on sRGB's numbers.
+void temperatureOnScreen(const colour::ScreenNumbers& screen, const FactorBlock& b, const uint16_t* in,
+                         uint16_t* out) {
+    float s[3];
+    screen.toScreen(in, s);
+    const float l = colour::lum(b.params, s[0], s[1], s[2]);
+    const float m = MP_itemp_table[colour::indexClamped(l)] * (1.0f / 32767.0f);
+    for (int i = 0; i < 3; ++i) {
+        float v = s[i] * float(b.F[i]) * (1.0f / 16384.0f);
+        if (b.gamma != 1.0f)
+            v = v < 0.0f ? -std::pow(-v, b.gamma) : std::pow(v, b.gamma);
+        s[i] = colour::clampAsScreen(v, s[i]) * m + s[i] * (1.0f - m);
+    }
+    screen.fromScreen(s, out);
 }
 
 // --- temperature factors ----------------------------------------------------------------------------------
@@ -132,6 +188,12 @@ void MP_TaskPre1_calcPixelColorTemperature(TaskFuncParams tp) { integerMaskTable
 
 void MP_Task_calcPixelColorTemperatureReduced(TaskFuncParams tp) {
     const auto& blk = *static_cast<const FactorBlock*>(tp.params_v);
+    const colour::ScreenNumbers screen(blk.params);
+    if (screen.on) {
+        forEachPixel<FactorBlock>(tp, [&screen](const FactorBlock& b, const uint16_t* in, uint16_t* out, int,
+                                                int) { temperatureOnScreen(screen, b, in, out); });
+        return;
+    }
     const mp::LumWeights lw(blk.params);
     forEachPixel<FactorBlock>(tp, [&lw](const FactorBlock& b, const uint16_t* in, uint16_t* out, int, int) {
         const uint16_t c[3] = {in[0], in[1], in[2]};
@@ -197,6 +259,12 @@ void MP_TaskPre1_calcPixelDaytime(TaskFuncParams tp) {
 
 void MP_Task_calcPixelDaytimeReduced(TaskFuncParams tp) {
     const auto& blk = *static_cast<const FactorBlock*>(tp.params_v);
+    const colour::ScreenNumbers screen(blk.params);
+    if (screen.on) {
+        forEachPixel<FactorBlock>(tp, [&screen](const FactorBlock& b, const uint16_t* in, uint16_t* out, int,
+                                                int) { temperatureOnScreen(screen, b, in, out); });
+        return;
+    }
     const mp::LumWeights lw(blk.params);
     forEachPixel<FactorBlock>(tp, [&lw](const FactorBlock& b, const uint16_t* in, uint16_t* out, int, int) {
         const uint16_t c[3] = {in[0], in[1], in[2]};

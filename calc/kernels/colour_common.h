@@ -2,6 +2,7 @@
 // Shared pieces of the exposure and colour kernels: reading and writing channels, the luminance index of the
 // 65536-entry tables, the "Maskierung" curve tables, the hexcone conversion and the per-pixel row walk.
 
+#include "MP_colorspaces.h"
 #include "MP_kernels.h"
 #include "MP_launch.h"
 #include "MP_samplers.h"
@@ -72,6 +73,67 @@ inline void hsvToRgb(float h, float s, float v, float& r, float& g, float& b) {
     default: break;
     }
 }
+
+/// sRGB's curve (IEC 61966-2.1) on a linear value, odd about 0 and continued beyond 1, so that a colour
+/// outside sRGB keeps its numbers below 0 or above 1; and its inverse.
+inline float srgbEncode(float v) {
+    const float a = std::fabs(v);
+    const float e = a <= 0.0031308f ? 12.92f * a : 1.055f * std::pow(a, 1.0f / 2.4f) - 0.055f;
+    return v < 0.0f ? -e : e;
+}
+inline float srgbDecode(float v) {
+    const float a = std::fabs(v);
+    const float d = a <= 0.04045f ? a / 12.92f : std::pow((a + 0.055f) / 1.055f, 2.4f);
+    return v < 0.0f ? -d : d;
+}
+
+/// A value clamped to 0..1 as a kernel clamps its result in sRGB's numbers, where a colour outside sRGB
+/// may lie beyond: never further out than the value it came from, `was`.
+inline float clampAsScreen(float v, float was) {
+    return std::fmin(std::fmax(v, std::fmin(was, 0.0f)), std::fmax(was, 1.0f));
+}
+
+/// The numbers sRGB gives a pixel's colour and back, for a kernel whose constants are colours seen on the
+/// screen (MP_SCREEN_ROW of the record): a temperature's factors on the numbers of a wide working space
+/// gave another colour than in sRGB. `on` is false for a picture of sRGB's numbers, which the kernel takes
+/// as they are.
+struct ScreenNumbers {
+    bool on = false;
+    float gamma = 1.0f;
+    float to[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float back[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+    explicit ScreenNumbers(const MP_Params* p) {
+        const float* s = p->p[MP_SCREEN_ROW] + MP_SCREEN_AT;
+        on = s[0] == 1.0f && s[1] > 0.0f;
+        if (!on)
+            return;
+        gamma = s[1];
+        for (int k = 0; k < 9; ++k) {
+            to[k] = s[2 + k];
+            back[k] = s[11 + k];
+        }
+    }
+    /// A pixel's channels as sRGB's numbers (below 0 or above 1 outside sRGB).
+    void toScreen(const uint16_t* in, float* s) const {
+        float l[3];
+        for (int i = 0; i < 3; ++i)
+            l[i] = std::pow(ch(in[i]), gamma);
+        for (int i = 0; i < 3; ++i)
+            s[i] = srgbEncode(to[3 * i] * l[0] + to[3 * i + 1] * l[1] + to[3 * i + 2] * l[2]);
+    }
+    /// sRGB's numbers back as the picture's channels, clamped to 0..1, times 65535, truncated.
+    void fromScreen(const float* s, uint16_t* out) const {
+        float l[3];
+        for (int i = 0; i < 3; ++i)
+            l[i] = srgbDecode(s[i]);
+        for (int i = 0; i < 3; ++i) {
+            const float v = back[3 * i] * l[0] + back[3 * i + 1] * l[1] + back[3 * i + 2] * l[2];
+            const float e = v > 0.0f ? std::pow(v, 1.0f / gamma) : 0.0f;
+            out[i] = uint16_t(std::fmin(e, 1.0f) * 65535.0f);
+        }
+    }
+};
 
 /// Walks the pixels of a row task: f(in, out, x, y) with in and out the pixel's three channels. The pixel is
 /// the same memory when the kernel works in place, so f reads all three channels before it writes.

@@ -157,23 +157,45 @@ void MP_Task_calcPixelColorIntensityReduced(TaskFuncParams tp) {
 
 // --- ColorMix ---------------------------------------------------------------------------------------------
 
+// The tint mixed into a pixel of channels c (sRGB's numbers where the record says how to reach them),
+// before the clamp.
+inline void colorMix(const ToneBlock& b, const float* c, float* out) {
+    const MP_Params* p = b.params;
+    const float S = b.v[0];
+    float d[3] = {c[0] + b.tint[0], c[1] + b.tint[1], c[2] + b.tint[2]};
+    MP_normalize(&d[0], &d[1], &d[2]);
+    float k = colour::lum(p, c[0], c[1], c[2]) / (colour::lum(p, d[0], d[1], d[2]) + 0.001f) * S;
+    float c1[3];
+    for (int i = 0; i < 3; ++i)
+        c1[i] = d[i] * k + c[i] * (1.0f - S);
+    for (int i = 0; i < 3; ++i)
+        d[i] = c1[i] + b.tint[i];
+    MP_normalize(&d[0], &d[1], &d[2]);
+    k = colour::lum(p, c1[0], c1[1], c1[2]) / (colour::lum(p, d[0], d[1], d[2]) + 0.001f) * S;
+    for (int i = 0; i < 3; ++i)
+        out[i] = d[i] * k + c[i] * (1.0f - S);
+}
+
 void MP_Task_calcPixelColorMixReduced(TaskFuncParams tp) {
+    const colour::ScreenNumbers screen(static_cast<const ToneBlock*>(tp.params_v)->params);
+    if (screen.on) {
+        // the tint as the user chose it, on sRGB's numbers
+        forEachPixel<ToneBlock>(tp, [&screen](const ToneBlock& b, const uint16_t* in, uint16_t* out, int, int) {
+            float c[3], n[3];
+            screen.toScreen(in, c);
+            colorMix(b, c, n);
+            for (int i = 0; i < 3; ++i)
+                n[i] = colour::clampAsScreen(n[i], c[i]);
+            screen.fromScreen(n, out);
+        });
+        return;
+    }
     forEachPixel<ToneBlock>(tp, [](const ToneBlock& b, const uint16_t* in, uint16_t* out, int, int) {
-        const MP_Params* p = b.params;
-        const float S = b.v[0];
         const float c[3] = {ch(in[0]), ch(in[1]), ch(in[2])};
-        float d[3] = {c[0] + b.tint[0], c[1] + b.tint[1], c[2] + b.tint[2]};
-        MP_normalize(&d[0], &d[1], &d[2]);
-        float k = colour::lum(p, c[0], c[1], c[2]) / (colour::lum(p, d[0], d[1], d[2]) + 0.001f) * S;
-        float c1[3];
+        float n[3];
+        colorMix(b, c, n);
         for (int i = 0; i < 3; ++i)
-            c1[i] = d[i] * k + c[i] * (1.0f - S);
-        for (int i = 0; i < 3; ++i)
-            d[i] = c1[i] + b.tint[i];
-        MP_normalize(&d[0], &d[1], &d[2]);
-        k = colour::lum(p, c1[0], c1[1], c1[2]) / (colour::lum(p, d[0], d[1], d[2]) + 0.001f) * S;
-        for (int i = 0; i < 3; ++i)
-            out[i] = mp::toChannel(d[i] * k + c[i] * (1.0f - S));
+            out[i] = mp::toChannel(n[i]);
     });
 }
 
@@ -184,6 +206,20 @@ void MP_TaskPre1_calcPixelSepia(TaskFuncParams tp) {
 }
 
 void MP_Task_calcPixelSepiaReduced(TaskFuncParams tp) {
+    const colour::ScreenNumbers screen(static_cast<const ToneBlock*>(tp.params_v)->params);
+    if (screen.on) {
+        // the tone and the brightness it takes on sRGB's numbers, as the user saw them
+        forEachPixel<ToneBlock>(tp, [&screen](const ToneBlock& b, const uint16_t* in, uint16_t* out, int, int) {
+            float c[3];
+            screen.toScreen(in, c);
+            const float l = colour::lum(b.params, c[0], c[1], c[2]);
+            const float w = MP_temp_table[colour::indexClamped(l)];
+            for (int i = 0; i < 3; ++i)
+                c[i] = colour::clampAsScreen(c[i] * (1.0f - w) + l * b.tint[i] * w, c[i]);
+            screen.fromScreen(c, out);
+        });
+        return;
+    }
     forEachPixel<ToneBlock>(tp, [](const ToneBlock& b, const uint16_t* in, uint16_t* out, int, int) {
         const float c[3] = {ch(in[0]), ch(in[1]), ch(in[2])};
         const float l = colour::lum(b.params, c[0], c[1], c[2]);

@@ -16,6 +16,7 @@
 #include "MP_progress.h"
 #include "MP_samplers.h"
 #include "MP_state.h"
+#include "colour_common.h"
 #include "detail_common.h"
 
 #include <cmath>
@@ -155,8 +156,25 @@ struct BloomBlock : mp::LaunchBlock {
 
 void MP_TaskPre1_calcPixelImageBloom(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 3); }
 
+// The luminance plane of sRGB's numbers, for a picture of a wide working space.
+void MP_TaskPre2_calcPixelImageBloomScreen(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BloomBlock*>(tp.params_v);
+    const colour::ScreenNumbers screen(b.params);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* px = b.src + size_t(y) * size_t(b.width) * 3;
+        uint16_t* out = b.lum + size_t(y) * size_t(b.width);
+        for (int x = 0; x < b.width; ++x, px += 3) {
+            float c[3];
+            screen.toScreen(px, c);
+            out[x] = uint16_t(colour::indexClamped(colour::lum(b.params, c[0], c[1], c[2])));
+        }
+    }
+}
+
 void MP_Task_calcPixelImageBloomReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const BloomBlock*>(tp.params_v);
+    // in a wide working space the glow and its temperature act on the numbers sRGB gives the pixels
+    const colour::ScreenNumbers screen(b.params);
     const mp::ColumnWrap wrap(b.width, b.panorama);
     const float lr = b.params->lumr, lg = b.params->lumg, lb = b.params->lumb;
     const float P = (b.tint[0] + b.tint[1] + b.tint[2]) * 0.33333f + 1.0f;
@@ -164,8 +182,9 @@ void MP_Task_calcPixelImageBloomReduced(TaskFuncParams tp) {
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         for (int x = 0; x < b.width; ++x) {
             const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
-            const float c0[3] = {float(px[0]) * kInv65535, float(px[1]) * kInv65535,
-                                 float(px[2]) * kInv65535};
+            float c0[3] = {float(px[0]) * kInv65535, float(px[1]) * kInv65535, float(px[2]) * kInv65535};
+            if (screen.on)
+                screen.toScreen(px, c0);
             const float L0 = lr * c0[0] + lg * c0[1] + lb * c0[2];
             float W = 0.0f, sum = 0.0f;
             mp::forEachWindowSample(b, wrap, x, y, [&](int kx, int ky, int col, int row) {
@@ -175,13 +194,23 @@ void MP_Task_calcPixelImageBloomReduced(TaskFuncParams tp) {
             });
             const float lumavg = sum / W * kInv65535;
             const float m = MP_temp2_table[clamp16(int(L0 * 65535.0f))];
-            const float q = std::sqrt(L0);
+            // a colour outside sRGB may have a luminance below 0 in sRGB's numbers
+            const float Lp = std::fmax(L0, 0.0f);
+            const float q = std::sqrt(Lp);
             uint16_t* o = b.target + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+            float out[3];
             for (int c = 0; c < 3; ++c) {
-                const float a = (lumavg * c0[c] / (0.001f + L0) * q + (1.0f - q) * lumavg) * (P - b.tint[c]);
-                const float out = c0[c] * (1.0f - m) + (c0[c] * (1.0f - s) + 1.7f * a * a * s) * m;
-                o[c] = mp::toChannel(out);
+                const float a = (lumavg * c0[c] / (0.001f + Lp) * q + (1.0f - q) * lumavg) * (P - b.tint[c]);
+                out[c] = c0[c] * (1.0f - m) + (c0[c] * (1.0f - s) + 1.7f * a * a * s) * m;
             }
+            if (screen.on) {
+                for (int c = 0; c < 3; ++c)
+                    out[c] = colour::clampAsScreen(out[c], c0[c]);
+                screen.fromScreen(out, o);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c)
+                o[c] = mp::toChannel(out[c]);
         }
     }
 }
@@ -236,7 +265,9 @@ int MP_calcPixelImageBloom(int width, int height, const unsigned short* src, uns
                                &block.tint[2]);
     mp::runWindowTablePass(block);
     mp::runTablePass(MP_TaskPre1_calcPixelImageBloom, block);
-    mp::runRowPass(mp::MP_TaskPre2_luminance, block);
+    mp::runRowPass(colour::ScreenNumbers(params).on ? MP_TaskPre2_calcPixelImageBloomScreen
+                                                    : mp::MP_TaskPre2_luminance,
+                   block);
     mp::runMainPass(MP_Task_calcPixelImageBloomReduced, block, mp::mainPassOf("MP_calcPixelImageBloom"));
     copyToDestination(dst, block.target, width, height, dstBpp);
     return 0;

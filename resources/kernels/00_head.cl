@@ -40,6 +40,8 @@
 #define MP_TM_MAKRO_MUL 1.3f
 #define MP_TM_MIKRO_MUL 5.0f
 #define MP_PI 3.14159265358979f
+#define MP_SCREEN_ROW 9
+#define MP_SCREEN_AT 236
 
 // The parameter record, byte for byte the host's MP_Params.
 typedef struct Params {

@@ -222,3 +222,51 @@ __kernel void MP_calcPixelSuperquadric(const uint sizex, const uint sizey, __glo
     dest[idx + 1] = out;
     dest[idx + 2] = out;
 }
+
+// ---------------------------------------------------------------------------------------------------
+// The numbers sRGB gives a pixel of a wide working space
+// ---------------------------------------------------------------------------------------------------
+// sRGB's curve on a linear value, odd about 0 and continued beyond 1 (a colour outside sRGB keeps its
+// numbers below 0 or above 1), and its inverse.
+inline float MP_srgbEncode(float v) {
+    float a = fabs(v);
+    float e = a <= 0.0031308f ? 12.92f * a : 1.055f * pow(a, 1.0f / 2.4f) - 0.055f;
+    return v < 0.0f ? -e : e;
+}
+inline float MP_srgbDecode(float v) {
+    float a = fabs(v);
+    float d = a <= 0.04045f ? a / 12.92f : pow((a + 0.055f) / 1.055f, 2.4f);
+    return v < 0.0f ? -d : d;
+}
+
+// Whether the record carries how the picture's numbers become sRGB's (a wide working space): the kernels
+// whose constants are colours seen on the screen then act on sRGB's numbers.
+inline int MP_screenNumbers(STRUCTTYPE Params* params) {
+    return params->p[MP_SCREEN_ROW][MP_SCREEN_AT] == 1.0f && params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1] > 0.0f;
+}
+
+// A pixel's channels as sRGB's numbers.
+inline float3 MP_toScreen(float3 c, STRUCTTYPE Params* params) {
+    STRUCTTYPE float* s = params->p[MP_SCREEN_ROW] + MP_SCREEN_AT;
+    float g = s[1];
+    float3 l = (float3)(pow(c.x, g), pow(c.y, g), pow(c.z, g));
+    return (float3)(MP_srgbEncode(s[2] * l.x + s[3] * l.y + s[4] * l.z),
+                    MP_srgbEncode(s[5] * l.x + s[6] * l.y + s[7] * l.z),
+                    MP_srgbEncode(s[8] * l.x + s[9] * l.y + s[10] * l.z));
+}
+
+// sRGB's numbers back as the picture's channels (not clamped).
+inline float3 MP_fromScreen(float3 n, STRUCTTYPE Params* params) {
+    STRUCTTYPE float* s = params->p[MP_SCREEN_ROW] + MP_SCREEN_AT;
+    float g = 1.0f / s[1];
+    float3 l = (float3)(MP_srgbDecode(n.x), MP_srgbDecode(n.y), MP_srgbDecode(n.z));
+    float3 v = (float3)(s[11] * l.x + s[12] * l.y + s[13] * l.z, s[14] * l.x + s[15] * l.y + s[16] * l.z,
+                        s[17] * l.x + s[18] * l.y + s[19] * l.z);
+    v = fmax(v, (float3)(0.0f));
+    return (float3)(pow(v.x, g), pow(v.y, g), pow(v.z, g));
+}
+
+// A result clamped to 0..1 as in sRGB's numbers, never further out than the value it came from.
+inline float3 MP_clampAsScreen(float3 v, float3 was) {
+    return clamp(v, fmin(was, (float3)(0.0f)), fmax(was, (float3)(1.0f)));
+}

@@ -150,6 +150,8 @@ __kernel void MP_calcPixelImageBloom(const uint sizex, const uint sizey, __globa
     int h = (int)sizey;
     if (x >= w || y >= h) return;
 
+    // in a wide working space the glow and its temperature act on the numbers sRGB gives the pixels
+    int screen = MP_screenNumbers(params);
     int2 win = MP_smoothWindow(500.0f, 1, params);
     int r = win.x;
     int s = win.y;
@@ -163,19 +165,32 @@ __kernel void MP_calcPixelImageBloom(const uint sizex, const uint sizey, __globa
             int col = params->panoramamode ? MP_smoothWrap(x + kx, w) : x + kx;
             float d = MYEXP(-(float)(kx * kx + ky * ky) * rr);
             W += d;
-            sum += d * MP_enhanceLuminance(MP_tex2D16intNoClip(col, y + ky, w, source), params);
+            float4 sample = MP_tex2D16intNoClip(col, y + ky, w, source);
+            if (screen) // the luminance of sRGB's numbers
+                sample = (float4)(MP_toScreen(sample.xyz, params), 0.0f);
+            sum += d * clamp(MP_enhanceLuminance(sample, params), 0.0f, 1.0f);
         }
     }
     float lumavg = sum / W;
     float4 color0 = MP_tex2D16intNoClip(x, y, w, source);
+    if (screen)
+        color0.xyz = MP_toScreen(color0.xyz, params);
     float lum0 = MP_enhanceLuminance(color0, params);
     float3 tint = GetRGBFromTemperatur(params->p[2][0] * 15500.0f + 1000.0f).xyz;
     float P = (tint.x + tint.y + tint.z) * 0.33333f + 1.0f;
-    float q = sqrt(lum0);
+    // a colour outside sRGB may have a luminance below 0 in sRGB's numbers
+    float lp = fmax(lum0, 0.0f);
+    float q = sqrt(lp);
     float st = params->p[1][0] * 0.5f;
-    float3 a = (lumavg * color0.xyz / (0.001f + lum0) * q + (1.0f - q) * lumavg) * (P - tint);
+    float3 a = (lumavg * color0.xyz / (0.001f + lp) * q + (1.0f - q) * lumavg) * (P - tint);
     float3 colore = color0.xyz * (1.0f - st) + 1.7f * a * a * st;
     float v;
+    if (screen) {
+        v = MP_cubicSplineFromCoefficients(clamp(lum0, 0.0f, 1.0f), params);
+        MP_enhanceWrite(dest, (y * w + x) * 3,
+                        MP_fromScreen(MP_clampAsScreen(color0.xyz * (1.0f - v) + colore * v, color0.xyz), params));
+        return;
+    }
     SPLINECALL
     MP_enhanceWrite(dest, (y * w + x) * 3, color0.xyz * (1.0f - v) + colore * v);
 }

@@ -33,10 +33,19 @@ inline float MP_greySectorSum(float h, STRUCTTYPE Params* params) {
 __kernel void MP_calcPixelGreyscale(const uint sizex, const uint sizey, __global unsigned short* source,
                                     __global unsigned short* dest, __global struct Params* params) {
     MP_COLOUR_PIXEL
+    int screen = MP_screenNumbers(params);
+    if (screen) // the hue sectors and the brightness of the colours the user sees
+        c = MP_toScreen(c, params);
     float l0 = (c.x + c.y + c.z) * 0.3333f;
     float3 hsv = MP_rgbToHsv(c);
     float s = hsv.y;
+    if (screen) { // the spread itself, as the CPU takes it on its 16-bit values
+        float ma = fmax(c.x, fmax(c.y, c.z));
+        s = ma > 0.0f ? clamp((ma - fmin(c.x, fmin(c.y, c.z))) / ma, 0.0f, 1.0f) : 0.0f;
+    }
     float grey = (1.0f - s) * l0 + s * l0 * MP_greySectorSum(hsv.x, params) / 60.0f;
+    if (screen)
+        grey = MP_fromScreen((float3)(clamp(grey, 0.0f, 1.0f)), params).x;
     MP_colourWrite((float3)(grey), x, y, sizex, dest);
 }
 
@@ -48,6 +57,12 @@ __kernel void MP_calcPixelWhitebalance(const uint sizex, const uint sizey, __glo
     MP_COLOUR_PIXEL
     float3 w = (float3)(params->p[0][2], params->p[0][3], params->p[0][4]);
     float3 k = 1.0f + (w.x + w.y + w.z) * 0.33333f - w;
+    if (MP_screenNumbers(params)) {
+        // the factors of a colour seen on the screen, on sRGB's numbers
+        float3 s = MP_toScreen(c, params);
+        MP_colourWrite(MP_fromScreen(MP_clampAsScreen(s * k * k, s), params), x, y, sizex, dest);
+        return;
+    }
     MP_colourWrite(c * k * k, x, y, sizex, dest);
 }
 
@@ -58,6 +73,14 @@ __kernel void MP_calcPixelColorTemperature(const uint sizex, const uint sizey, _
                                            __global unsigned short* dest, __global struct Params* params) {
     MP_COLOUR_PIXEL
     float3 f = MP_temperatureFactors(1000.0f + 15500.0f * params->p[0][0]);
+    if (MP_screenNumbers(params)) {
+        // a temperature is a colour seen on the screen: its factors act on sRGB's numbers
+        float3 s = MP_toScreen(c, params);
+        float w = MP_cubicSplineFromCoefficients(clamp(MP_colourLum(s, params), 0.0f, 1.0f), params);
+        MP_colourWrite(MP_fromScreen(s * (1.0f - w) + MP_clampAsScreen(s * f, s) * w, params), x, y, sizex,
+                       dest);
+        return;
+    }
     float w = MP_cubicSplineFromCoefficients(MP_colourLum(c, params), params);
     MP_colourWrite(c * (1.0f - w) + clamp(c * f, 0.0f, 1.0f) * w, x, y, sizex, dest);
 }
@@ -117,6 +140,14 @@ __kernel void MP_calcPixelDaytime(const uint sizex, const uint sizey, __global u
         gamma *= gamma;
     float3 f = MP_temperatureFactors((MP_dayTemperature[i] * (1.0f - a) + MP_dayTemperature[i + 1] * a) * 15500.0f +
                                      1000.0f);
+    if (MP_screenNumbers(params)) {
+        float3 s = MP_toScreen(c, params);
+        float w = MP_cubicSplineFromCoefficients(clamp(MP_colourLum(s, params), 0.0f, 1.0f), params);
+        float3 v = s * f;
+        v = sign(v) * pow(fabs(v), gamma);
+        MP_colourWrite(MP_fromScreen(s * (1.0f - w) + MP_clampAsScreen(v, s) * w, params), x, y, sizex, dest);
+        return;
+    }
     float w = MP_cubicSplineFromCoefficients(MP_colourLum(c, params), params);
     MP_colourWrite(c * (1.0f - w) + clamp(pow(c * f, gamma), 0.0f, 1.0f) * w, x, y, sizex, dest);
 }

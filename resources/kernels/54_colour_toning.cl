@@ -102,10 +102,15 @@ __kernel void MP_calcPixelColorMix(const uint sizex, const uint sizey, __global 
     MP_COLOUR_PIXEL
     float S = params->p[0][0];
     float3 T = (float3)(params->p[1][2], params->p[1][3], params->p[1][4]);
+    int screen = MP_screenNumbers(params);
+    if (screen) // the tint as the user chose it, on sRGB's numbers
+        c = MP_toScreen(c, params);
     float3 d1 = MP_mixDirection(c + T);
     float3 c1 = d1 * MP_colourLum(c, params) / MP_colourLum(d1, params) * S + c * (1.0f - S);
     float3 d2 = MP_mixDirection(c1 + T);
     float3 c2 = d2 * MP_colourLum(c1, params) / MP_colourLum(d2, params) * S + c * (1.0f - S);
+    if (screen)
+        c2 = MP_fromScreen(MP_clampAsScreen(c2, c), params);
     MP_colourWrite(c2, x, y, sizex, dest);
 }
 
@@ -117,6 +122,15 @@ __kernel void MP_calcPixelSepia(const uint sizex, const uint sizey, __global uns
     MP_COLOUR_PIXEL
     float3 T = (float3)(params->p[1][2], params->p[1][3], params->p[1][4]);
     float3 k = 1.0f + T - (T.x + T.y + T.z) / 3.0f;
+    if (MP_screenNumbers(params)) {
+        // the tone and the brightness it takes on sRGB's numbers, as the user saw them
+        float3 s = MP_toScreen(c, params);
+        float l = MP_colourLum(s, params);
+        float w = MP_cubicSplineFromCoefficients(clamp(l, 0.0f, 1.0f), params);
+        MP_colourWrite(MP_fromScreen(MP_clampAsScreen(s * (1.0f - w) + l * k * w, s), params), x, y, sizex,
+                       dest);
+        return;
+    }
     float l = MP_colourLum(c, params);
     float w = MP_cubicSplineFromCoefficients(l, params);
     MP_colourWrite(c * (1.0f - w) + l * k * w, x, y, sizex, dest);

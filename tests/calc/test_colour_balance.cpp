@@ -3,9 +3,11 @@
 
 #include "colour_harness.h"
 
+#include "MP_colorspaces.h"
 #include "MP_policy.h"
 
 #include <cmath>
+#include <string>
 
 using namespace colourtest;
 
@@ -205,6 +207,70 @@ TEST_F(ColourBalanceTest, AcceptanceValues) {
     EXPECT_EQ(
         testimg::runKernel("MP_calcPixelNegative", testimg::runKernel("MP_calcPixelNegative", src, p), p),
         src);
+}
+
+// A temperature (also a glow's), a white balance's colour, a tone, a tint and the hues a greyscale
+// conversion weighs are colours the user sees on the screen. On a picture
+// of Adobe RGB or ProPhoto RGB numbers, with the record saying how they become sRGB's (MP_SCREEN_ROW), each
+// kernel gives the colours it gives the same picture in sRGB: the sRGB result brought into the space as the
+// preparation brings colours there. On the space's own numbers the factors and the tone gave other colours.
+TEST_F(ColourBalanceTest, ColoursSeenOnTheScreenActAlikeOnTheNumbersOfAWideSpace) {
+    struct SCase {
+        const char* kernel;
+        void (*params)(MP_Params&);
+    };
+    const SCase cases[] = {
+        {"MP_calcPixelColorTemperature", temperatureParams},
+        {"MP_calcPixelColorTemperature",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.1f; // cold
+             setCurve(p.p[1], kFlat);
+         }},
+        {"MP_calcPixelDaytime", daytimeParams},
+        {"MP_calcPixelWhitebalance", whitebalanceParams},
+        {"MP_calcPixelColorMix",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.6f;
+             p.p[1][2] = 0.9f; // a warm tint
+             p.p[1][3] = 0.5f;
+             p.p[1][4] = 0.2f;
+         }},
+        {"MP_calcPixelGreyscale", greyscaleParams},
+        {"MP_calcPixelImageBloom",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.1f; // the glow's reach
+             p.p[1][0] = 0.8f;
+             p.p[2][0] = 0.15f; // a cold glow
+             setCurve(p.p[3], kFlat);
+         }},
+        {"MP_calcPixelSepia",
+         [](MP_Params& p) {
+             setCurve(p.p[0], kRising);
+             p.p[1][2] = 229.0f / 255.0f; // the tone of a look
+             p.p[1][3] = 204.0f / 255.0f;
+             p.p[1][4] = 153.0f / 255.0f;
+         }},
+    };
+    const Image16 src = testImage(41, 27);
+    for (int space : {1, 2}) {
+        const float* into = space == 2 ? ColorSpaceSRGBtoXYZD50 : ColorSpacesRGBXYZ[0];
+        const auto intoSpace = [&](Image16 img) {
+            MP_UI_convertColorSpace(img.data.data(), img.width, img.height, MP_SRGB_CURVE, into,
+                                    ColorSpacesXYZRGB[space], ColorSpacesGamma[space]);
+            return img;
+        };
+        const Image16 wide = intoSpace(src);
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::string(c.kernel) + (space == 1 ? " Adobe RGB" : " ProPhoto RGB"));
+            MP_Params p = testimg::kernelParams();
+            c.params(p);
+            const Image16 expected = intoSpace(testimg::runKernel(c.kernel, src, p));
+            ASSERT_TRUE(MP_UI_screenNumbers(space, p.p[MP_SCREEN_ROW] + MP_SCREEN_AT));
+            const Image16 out = testimg::runKernel(c.kernel, wide, p);
+            EXPECT_LE(testimg::maxAbsDiff(out, expected), 257) << "within a level of an 8-bit picture";
+            EXPECT_GT(testimg::maxAbsDiff(expected, wide), 2000) << "the kernel changes the picture";
+        }
+    }
 }
 
 TEST_F(ColourBalanceTest, DaytimeBoundsAStoredHourOutsideTheDay) {

@@ -8,10 +8,12 @@
 #include "kernel_fixture.h"
 #include "twin_reference.h"
 
+#include "MP_colorspaces.h"
 #include "MP_execute.h"
 #include "MP_kernels.h"
 #include "MP_state.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -175,6 +177,52 @@ TEST_F(TwinTest, RadialBlurKeepsThePictureAtTheMiddleAngleInBothForms) {
         for (size_t i = 0; i < expected.size(); ++i)
             off += std::abs(int(gpu.data[i]) - int(expected[i])) > entry->tolerance ? 1 : 0;
         EXPECT_LT(off, expected.size() / 200) << "angle " << angle;
+    }
+}
+
+// The kernels whose constants are colours seen on the screen (a temperature, a white balance, a tone, a
+// tint, a glow's temperature) act, on a picture of a wide working space, on the numbers sRGB gives its colours; both forms do so
+// alike, and differently from the space's own numbers (the place in the record is read).
+TEST_F(TwinTest, ColoursSeenOnTheScreenAgreeOnTheNumbersOfAWideSpace) {
+    testimg::ClRunner& cl = testimg::ClRunner::instance();
+    ASSERT_TRUE(cl.ready()) << cl.error();
+    for (const char* name : {"MP_calcPixelColorTemperature", "MP_calcPixelDaytime", "MP_calcPixelWhitebalance",
+                             "MP_calcPixelSepia", "MP_calcPixelColorMix", "MP_calcPixelImageBloom",
+                             "MP_calcPixelGreyscale"}) {
+        const MP_KernelInfo* info = MP_FindKernel(name);
+        ASSERT_NE(info, nullptr) << name;
+        for (int space : {1, 2})
+            for (int set = 0; set < 2; ++set) {
+                SCOPED_TRACE(std::string(name) + (space == 1 ? " Adobe RGB" : " ProPhoto RGB") + " set " +
+                             std::to_string(set));
+                const testimg::Image16 src = twinInput(37, 23);
+                MP_Params params = testimg::kernelParams();
+                twin::genericParams(name, params, set);
+                MP_completeKernelParams(name, src.width, src.height, &params);
+                MP_Params own = params;
+                ASSERT_TRUE(MP_UI_screenNumbers(space, params.p[MP_SCREEN_ROW] + MP_SCREEN_AT));
+                const MP_Params record = params;
+                const size_t values = src.data.size();
+                std::vector<uint16_t> cpu(values, 0), gpu(values, 0), plain(values, 0), plainGpu(values, 0);
+                ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), cpu.data(), 6, 6, &params), 0);
+                ASSERT_EQ(cl.run(name, src.width, src.height, src.data.data(), gpu.data(), 6, 6, record), 0);
+                const MP_Params ownRecord = own;
+                ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), plain.data(), 6, 6, &own), 0);
+                ASSERT_EQ(cl.run(name, src.width, src.height, src.data.data(), plainGpu.data(), 6, 6, ownRecord),
+                          0);
+                int worst = 0, apart = 0, plainWorst = 0;
+                for (size_t i = 0; i < values; ++i) {
+                    worst = std::max(worst, std::abs(int(gpu[i]) - int(cpu[i])));
+                    apart = std::max(apart, std::abs(int(plain[i]) - int(cpu[i])));
+                    plainWorst = std::max(plainWorst, std::abs(int(plainGpu[i]) - int(plain[i])));
+                }
+                // a tenth of an 8-bit level, beside what the forms differ by design on the space's numbers
+                // (the tint's mix divides by the luminance with a guard on the CPU only), which sRGB's
+                // curve may double near black
+                const int designed = info->twinTolerance < 0 ? 2 * plainWorst : 0;
+                EXPECT_LE(worst, 24 + designed) << "on the space's own numbers the forms differ by " << plainWorst;
+                EXPECT_GT(apart, 1000) << "the place for the numbers of a wide space is read";
+            }
     }
 }
 

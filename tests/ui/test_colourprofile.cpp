@@ -15,8 +15,12 @@
 #include "hdrexposuregroupbox.h"
 #include "hdroptionswindow.h"
 #include "hdrpositionpicker.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
+#include "hdrslider.h"
 #include "hdrtimelinedockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "options.h"
 #include "projectfile.h"
 #include "resultwriter_jpeg.h"
 #include "sequenceplayer.h"
@@ -38,6 +42,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -920,6 +925,98 @@ TEST_P(ColourProfileTest, TheMergeOfARealBracketShowsItsColoursInEveryWorkingSpa
         EXPECT_LE(percentile(all, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
         EXPECT_LE(percentile(dark, 0.5), 1.5) << qPrintable(spaceName(spaces[i]));
         EXPECT_LE(percentile(dark, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
+    }
+}
+
+// A look's colours and a temperature the user sets are colours seen on the screen: saved at full size, a
+// look shows the same colours in Adobe RGB and ProPhoto RGB as in sRGB, wherever the wide space's colours
+// lie inside sRGB. "Sepia" came out lighter in ProPhoto RGB than in sRGB (its tone took the brightness of
+// the space's numbers), the temperature of "Abendlicht" and its slider turned the sea and the sky to other
+// colours (the factors acted on the space's numbers: a median CIEDE2000 of 10 in ProPhoto RGB), the glow
+// of "Weicher Glanz" carries a temperature too (a median of 6.5), and the classic black and white weighed
+// the hues of the space's numbers.
+TEST_P(ColourProfileTest, ALooksColoursAndItsTemperatureAreTheSameInEveryWorkingSpaceAtFullSize) {
+    QString why;
+    const QStringList bracket = realBracket("SeaRock", &why);
+    if (bracket.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    struct SCase {
+        const char* name;
+        const char* file;
+        float temperature; // the look's temperature slider set by the user; < 0 the look as it is
+    };
+    const SCase cases[] = {{"sepia", "pp_v0_09_monochrome_sepia.ini", -1.0f},
+                           {"evening", "pp_v0_05_landscape_evening.ini", -1.0f},
+                           {"evening_cold", "pp_v0_05_landscape_evening.ini", 0.1f},
+                           {"evening_warm", "pp_v0_05_landscape_evening.ini", 0.9f},
+                           {"glow", "pp_v0_11_artistic_glow.ini", -1.0f},
+                           {"monochrome", "pp_v0_08_monochrome_classic.ini", -1.0f}};
+    const int spaces[3] = {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB,
+                           colourprofile::SPACE_PROPHOTO_RGB};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SMergedColours> looks;
+        for (int space : spaces) {
+            SCOPED_TRACE(spaceName(space).toStdString());
+            COptions::getInstance()->previewMode = false; // the look at the size it is saved at
+            modelservices::SetPreviewMode(false);
+            open();
+            chooseInRAWDevelopment(space); // "Colorspace sRGB" for the source's space
+            m_pWindow->loadExposureLatitude(bracket);
+            ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+            ASSERT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), space);
+            m_pWindow->resize(1400, 1000);
+            m_pWindow->show();
+            HDRPresetGroupBox* tile = presetTile(c.file);
+            ASSERT_NE(tile, nullptr);
+            QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (c.temperature >= 0.0f) {
+                CPostProcessing* preset = tile->m_pPostProcessing;
+                HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+                int row = -1;
+                for (int r = 0; r < preset->m_Operators.size(); ++r)
+                    if (preset->m_Operators[r].kernel == "MP_calcPixelColorTemperature")
+                        row = r;
+                ASSERT_GE(row, 0);
+                dock->StackList()->setCurrentRow(row);
+                uitest::userSets(dock->ParameterSet(dock->FindOperatorListItemIdxByRow(row)).sliders[0],
+                                 c.temperature);
+                QCoreApplication::processEvents();
+                ASSERT_NEAR(preset->m_Operators[row].parameters[0].pfValues[0], c.temperature, 0.01f);
+            }
+            const QSize size = CPostProcessing::GetBufferSize();
+            ASSERT_EQ(size, QSize(m_pWindow->ExposureSeries()->GetWidth(), m_pWindow->ExposureSeries()->GetHeight()));
+            const unsigned short* result = CPostProcessing::GetBuffer();
+            ASSERT_NE(result, nullptr);
+            looks.emplace_back(std::vector<unsigned short>(result, result + size_t(size.width()) *
+                                                                                size_t(size.height()) * 3),
+                               space);
+            apptest::saveScreenshot(m_pWindow.get(),
+                                    QString("look_%1_%2_%3").arg(c.name, spaceName(space), formName()));
+        }
+        for (size_t i = 1; i < looks.size(); ++i) {
+            ASSERT_EQ(looks[i].lab.size(), looks[0].lab.size());
+            std::vector<double> d;
+            double lighter = 0.0;
+            for (size_t k = 0; k < looks[0].lab.size(); ++k)
+                if (looks[i].insideSRGB[k]) {
+                    d.push_back(cmsCIE2000DeltaE(&looks[0].lab[k], &looks[i].lab[k], 1, 1, 1));
+                    lighter += looks[i].lab[k].L - looks[0].lab[k].L;
+                }
+            EXPECT_GT(d.size(), looks[0].lab.size() / 2) << qPrintable(spaceName(spaces[i]));
+            if (d.empty())
+                continue;
+            lighter /= double(d.size());
+            std::printf("%-13s %-8s against sRGB at full size: %zu px inside sRGB, CIEDE2000 median %.2f, "
+                        "99th %.2f, L* %+.2f\n",
+                        c.name, qPrintable(spaceName(spaces[i])), d.size(), percentile(d, 0.5),
+                        percentile(d, 0.99), lighter);
+            // what is left comes from the merge, which holds the wide spaces' colours a little apart
+            EXPECT_LE(percentile(d, 0.5), 0.7) << qPrintable(spaceName(spaces[i]));
+            EXPECT_LE(percentile(d, 0.99), 2.5) << qPrintable(spaceName(spaces[i]));
+            EXPECT_LE(std::fabs(lighter), 0.75) << qPrintable(spaceName(spaces[i])) << ": mean L* apart";
+        }
     }
 }
 
