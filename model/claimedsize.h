@@ -1,9 +1,9 @@
 #pragma once
 // The size of the picture a file claims, read from the file's own header before the image library
 // decodes it, for the formats whose header the library cannot read alone (PICT, PCX, Targa, IFF) and for
-// JPEG; the attributes of an OpenEXR file's header; the sections and coded rows of a Photoshop file; and the faults that make the library's decoder write
-// past its memory, walk for ever or decode a picture far larger than the file's bytes can hold: such a
-// file is refused with its cause named.
+// JPEG; the attributes of an OpenEXR file's header; the sections and coded rows of a Photoshop file; and the
+// faults that make the library's decoder write past its memory, walk for ever or decode a picture far larger
+// than the file's bytes can hold: such a file is refused with its cause named.
 
 #include <FreeImage.h>
 

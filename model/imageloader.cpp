@@ -149,7 +149,9 @@ FIBITMAP* turnedHeader(const QString& path) {
 
 } // namespace
 
-QString CLoadThread::StoppedText(QString const& failure) { return DamagedText() + ' ' + failure; }
+// The file gave no picture: not the note of a damaged picture that stays in the series (which speaks of
+// deselecting it), but the one of a file that cannot be read, with what stopped the library.
+QString CLoadThread::StoppedText(QString const& failure) { return UnreadableText() + ' ' + failure; }
 
 QString CLoadThread::DamagedText() {
     return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird "

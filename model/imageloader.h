@@ -62,7 +62,8 @@ class CLoadThread : public QThread {
     /// says why, as the user reads it, and the result is null.
     static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
                                          bool* damaged, QString* failure = nullptr);
-    /// What the user reads of a file the decoder helper stopped on: the damaged-file note and the cause.
+    /// What the user reads of a file the decoder helper stopped on: the note of a damaged file that cannot
+    /// be read (UnreadableText) and the cause.
     static QString StoppedText(QString const& failure);
 
     /// Test hook: called at the start (true) and end (false) of every thread's work (null: none).

@@ -179,8 +179,9 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         loader.Load();
         decodeapart::SetHelperForTest(previous);
         EXPECT_EQ(loader.GetBitmap(0), nullptr);
-        EXPECT_EQ(log.count("sound.png: " + CLoadThread::DamagedText() + " " + cases[k].cause, MESSAGE_ERROR),
-                  1);
+        EXPECT_EQ(
+            log.count("sound.png: " + CLoadThread::UnreadableText() + " " + cases[k].cause, MESSAGE_ERROR),
+            1);
     }
 }
 

@@ -320,7 +320,7 @@ TEST_P(BatchScanTest, TheBrowserNamesAPictureTheLibraryDiedOnWithTheCause) {
     EXPECT_EQ(listed, 1);
     ASSERT_EQ(watch.Logs().size(), 1);
     const QString line =
-        "crash.jpg: " + CLoadThread::DamagedText() + " " +
+        "crash.jpg: " + CLoadThread::UnreadableText() + " " +
         QCoreApplication::translate("CLoadThread",
                                     "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).")
             .arg(11);

@@ -5,6 +5,7 @@
 #include "batch_fixture.h"
 
 #include "batchrules.h"
+#include "decodeapart.h"
 #include "imageloader.h"
 #include "otherfiles.h"
 #include "progresswatch.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,7 +88,8 @@ class RefusedFilesTest : public batchtest::BatchTest {
 // whose opcode length leads back. Each of them is named with its cause on every road: between two sound
 // frames of a bracket, alone as a single image, in a batch run's log and in the series browser's log.
 TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
-    const testimg::Image16 picture = testimg::renderBracket(testimg::texturedScene(300, 200, 5), {0.0f}).front();
+    const testimg::Image16 picture =
+        testimg::renderBracket(testimg::texturedScene(300, 200, 5), {0.0f}).front();
     const QByteArray psd = testimg::psdFile(picture, true);
     QByteArray misfit = psd;
     // the first entry of the rows' length table (after the header and three empty sections): a byte short
@@ -141,11 +145,12 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
 }
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each took the program down) in a
-// folder of single images: the batch run's log names each of them that has a batch ending with the very lines the bracket load
-// shows for it between two sound frames, and the sound picture becomes a result.
+// folder of single images: the batch run's log names each of them that has a batch ending with the very lines
+// the bracket load shows for it between two sound frames, and the sound picture becomes a result.
 TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGives) {
     const QDir crashers(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers"));
-    const QStringList names = crashers.entryList(QDir::Files, QDir::Name).filter(QRegularExpression("^(?!README)"));
+    const QStringList names =
+        crashers.entryList(QDir::Files, QDir::Name).filter(QRegularExpression("^(?!README)"));
     if (names.isEmpty())
         GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
     const QStringList sound = soundFrames("sound");
@@ -169,6 +174,37 @@ TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGi
             EXPECT_EQ(run.count(line), 1) << line.toStdString() << "\n" << run.toStdString();
         EXPECT_FALSE(run.contains(name + ": " + notLoaded())) << run.toStdString();
     }
+}
+
+// A picture the image library dies on (here its decoder helper ends by a signal for "crash.png" and decodes
+// the rest) gives no picture: between two sound frames and in a batch run's log it is named as a damaged
+// file that cannot be read, with what stopped the library, not as a picture that stays in its series to be
+// deselected there.
+TEST_P(RefusedFilesTest, APictureTheLibraryDiesOnIsToldAsUnreadableWithTheCause) {
+    const QStringList sound = soundFrames("sound");
+    const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    writeScene(card, 41, {"C.jpg"});
+    const testimg::Image16 picture =
+        testimg::renderBracket(testimg::texturedScene(600, 500, 9), {0.0f}).front();
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(card + "/crash.png"), picture, FIF_PNG));
+    const QString helper = m_dir.filePath("helper");
+    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in *crash.png) kill -SEGV $$;; esac\nexec \"" +
+                           QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    struct SHelper {
+        QString before;
+        ~SHelper() { decodeapart::SetHelperForTest(before); }
+    } helping{decodeapart::SetHelperForTest(helper)};
+    open();
+    const QString line =
+        "crash.png: " +
+        trLoad("Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.") + " " +
+        trLoad("Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).").arg(11);
+    EXPECT_EQ(bracketCauses(sound, card + "/crash.png"), QStringList{line});
+    const QString run = batchRunLog(card, target, "stopped_file_batch_run");
+    EXPECT_EQ(run.count(line), 1) << run.toStdString();
+    EXPECT_FALSE(run.contains(CLoadThread::DamagedText())) << run.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, RefusedFilesTest,
