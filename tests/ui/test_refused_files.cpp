@@ -5,7 +5,6 @@
 #include "batch_fixture.h"
 
 #include "batchrules.h"
-#include "decodeapart.h"
 #include "imageloader.h"
 #include "otherfiles.h"
 #include "progresswatch.h"
@@ -13,8 +12,6 @@
 #include <QFileInfo>
 
 #include <mutex>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -188,14 +185,7 @@ TEST_P(RefusedFilesTest, APictureTheLibraryDiesOnIsToldAsUnreadableWithTheCause)
     const testimg::Image16 picture =
         testimg::renderBracket(testimg::texturedScene(600, 500, 9), {0.0f}).front();
     ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(card + "/crash.png"), picture, FIF_PNG));
-    const QString helper = m_dir.filePath("helper");
-    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in *crash.png) kill -SEGV $$;; esac\nexec \"" +
-                           QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
-    struct SHelper {
-        QString before;
-        ~SHelper() { decodeapart::SetHelperForTest(before); }
-    } helping{decodeapart::SetHelperForTest(helper)};
+    const auto helping = helperDyingOn("crash.png");
     open();
     const QString line =
         "crash.png: " +
