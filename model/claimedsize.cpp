@@ -2,6 +2,7 @@
 
 #include "filebytes.h"
 #include "pictfile.h"
+#include "psdfile.h"
 
 #include <QFile>
 
@@ -230,6 +231,19 @@ SClaim exrClaim(QFile& file) {
     }
 }
 
+// A Photoshop file whose sections or rows do not fit its header would make the library's decoder write
+// past its picture; its size is the library's to read.
+SClaim psdClaim(const QString& path) {
+    switch (psdfile::Check(path)) {
+    case psdfile::FAULT_NONE: return {};
+    case psdfile::FAULT_UNREADABLE_HEADER: return fault(FAULT_UNREADABLE_DESCRIPTION);
+    case psdfile::FAULT_CUT_SECTIONS: return fault(FAULT_CUT_DESCRIPTION);
+    case psdfile::FAULT_CUT_ROWS: return fault(FAULT_CUT_ROWS);
+    case psdfile::FAULT_ROW_MISFIT: return fault(FAULT_ROW_MISFIT);
+    }
+    return {};
+}
+
 } // namespace
 
 SClaim Read(const QString& path, FREE_IMAGE_FORMAT format) {
@@ -243,6 +257,7 @@ SClaim Read(const QString& path, FREE_IMAGE_FORMAT format) {
     case FIF_LBM: return iffClaim(file);
     case FIF_JPEG: return jpegClaim(file, 0);
     case FIF_EXR: return exrClaim(file);
+    case FIF_PSD: return psdClaim(path);
     default: return {};
     }
 }

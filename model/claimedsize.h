@@ -1,9 +1,9 @@
 #pragma once
 // The size of the picture a file claims, read from the file's own header before the image library
 // decodes it, for the formats whose header the library cannot read alone (PICT, PCX, Targa, IFF) and for
-// JPEG; the attributes of an OpenEXR file's header; and the faults that make the library's decoder write
-// past its memory, walk for ever or decode a picture far larger than the file's bytes can hold: such a
-// file is refused with its cause named.
+// JPEG; the attributes of an OpenEXR file's header; the sections and coded rows of a Photoshop file; and the
+// faults that make the library's decoder write past its memory, walk for ever or decode a picture far larger
+// than the file's bytes can hold: such a file is refused with its cause named.
 
 #include <FreeImage.h>
 
@@ -24,6 +24,10 @@ enum EFault {
     FAULT_TOO_SMALL,
     /// The description of its picture cannot be read: a name in it runs past its longest length.
     FAULT_UNREADABLE_DESCRIPTION,
+    /// It ends before the coded rows of its picture do.
+    FAULT_CUT_ROWS,
+    /// A coded row of it does not decode to exactly one row of its picture.
+    FAULT_ROW_MISFIT,
 };
 
 struct SClaim {

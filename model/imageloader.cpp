@@ -10,7 +10,6 @@
 #include "jpegplane.h"
 #include "labelledtext.h"
 #include "modelservices.h"
-#include "psdfile.h"
 #include "shortfile.h"
 
 #include <QCoreApplication>
@@ -150,12 +149,23 @@ FIBITMAP* turnedHeader(const QString& path) {
 
 } // namespace
 
-QString CLoadThread::StoppedText(QString const& failure) { return DamagedText() + ' ' + failure; }
+// The file gave no picture: not the note of a damaged picture that stays in the series (which speaks of
+// deselecting it), but the one of a file that cannot be read, with what stopped the library.
+QString CLoadThread::StoppedText(QString const& failure) { return UnreadableText() + ' ' + failure; }
 
 QString CLoadThread::DamagedText() {
     return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird "
                                                      "nicht als Referenzbild verwendet. Das Bild kann in der "
                                                      "Belichtungsreihe abgewählt werden."));
+}
+
+bool CLoadThread::GivesNothingWhenDamaged(FREE_IMAGE_FORMAT type) {
+    return type == FIF_EXR || type == FIF_J2K || type == FIF_JP2;
+}
+
+QString CLoadThread::UnreadableText() {
+    return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und "
+                                                     "kann nicht gelesen werden."));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -190,6 +200,12 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_UNREADABLE_DESCRIPTION:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Die Beschreibung "
                                                          "ihres Bildes ist unlesbar."));
+    case claimedsize::FAULT_CUT_ROWS:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie endet vor dem "
+                                                         "Ende ihrer Bildzeilen."));
+    case claimedsize::FAULT_ROW_MISFIT:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine ihrer "
+                                                         "Bildzeilen passt nicht zur Breite ihres Bildes."));
     case claimedsize::FAULT_NONE: break;
     }
     return QString();
@@ -261,13 +277,10 @@ void CLoadThread::run() {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
-    } else if (type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) {
-        // left null, as a decode that failed: the library would write past its picture
-        std::printf("Refused: %s does not hold the picture its header announces\n", path.constData());
     } else if (const claimedsize::SClaim claim = claimedsize::Read(m_Path, type);
                claim.fault != claimedsize::FAULT_NONE) {
-        // left null, as a decode that failed: the library would write past its memory, walk for ever or
-        // decode a picture far larger than the file's bytes
+        // left null, as a decode that failed: the library would write past its memory (a Photoshop file's
+        // rows among them), walk for ever or decode a picture far larger than the file's bytes
         std::printf("Refused: %s\n", path.constData());
         Report(MESSAGE_ERROR, RefusedText(claim));
     } else if (FIBITMAP* header = nullptr;
@@ -324,11 +337,8 @@ void CLoadThread::run() {
         }
         // The OpenEXR and JPEG 2000 decoders give nothing of a file whose header is damaged or that ends
         // early: the user reads that the file is damaged, not only that it could not be loaded.
-        if (!m_pBitmap && !m_pPlane && (type == FIF_EXR || type == FIF_J2K || type == FIF_JP2))
-            Report(MESSAGE_ERROR,
-                   trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder "
-                                                             "unvollständig und kann nicht "
-                                                             "gelesen werden.")));
+        if (!m_pBitmap && !m_pPlane && m_Failure.isEmpty() && GivesNothingWhenDamaged(type))
+            Report(MESSAGE_ERROR, UnreadableText());
         // The profile of a PNG file, which the library leaves aside, is the picture's as in every other
         // format. One that is damaged or of other colours than the pixels' is left aside: the user hears
         // that the colours are read as sRGB, once for the file.

@@ -34,6 +34,11 @@ class CLoadThread : public QThread {
     static QString DamagedText();
     /// What the user reads of a file refused before the library decodes it, its cause named.
     static QString RefusedText(const claimedsize::SClaim& claim);
+    /// Whether the library's decoder of the format gives nothing at all of a file whose header is damaged
+    /// or that ends early (OpenEXR, JPEG 2000): no picture of it is a damaged file.
+    static bool GivesNothingWhenDamaged(FREE_IMAGE_FORMAT type);
+    /// What the user reads of such a file.
+    static QString UnreadableText();
     /// The 16-bit RGB plane (rows top-down) a JPEG was decoded into, with a bitmap of its size that holds
     /// the file's metadata and no pixels; null when the bitmap carries the pixels.
     unsigned short* GetPlane() const { return m_pPlane; }
@@ -57,7 +62,8 @@ class CLoadThread : public QThread {
     /// says why, as the user reads it, and the result is null.
     static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
                                          bool* damaged, QString* failure = nullptr);
-    /// What the user reads of a file the decoder helper stopped on: the damaged-file note and the cause.
+    /// What the user reads of a file the decoder helper stopped on: the note of a damaged file that cannot
+    /// be read (UnreadableText) and the cause.
     static QString StoppedText(QString const& failure);
 
     /// Test hook: called at the start (true) and end (false) of every thread's work (null: none).

@@ -69,14 +69,14 @@ struct SPicture {
     uint64_t left = 0; // bytes of the file after the coding's number
 };
 
-// Opens the file and follows its sections up to its merged picture; false when the file cannot be read,
-// is none or ends before it.
-bool findPicture(QFile& file, Reader& in, SPicture* picture) {
+// Opens the file and follows its sections up to its merged picture; what keeps it from being found (a file
+// that cannot be read, is none or ends before it).
+EFault findPicture(QFile& file, Reader& in, SPicture* picture) {
     if (!file.open(QIODevice::ReadOnly) || file.read(4) != QByteArray("8BPS", 4))
-        return false;
+        return FAULT_UNREADABLE_HEADER;
     const uint64_t version = in.number(2);
     if (version != 1 && version != 2)
-        return false;
+        return FAULT_UNREADABLE_HEADER;
     picture->large = version == 2;
     in.skip(6);
     const uint64_t channels = in.number(2), height = in.number(4), width = in.number(4), depth = in.number(2);
@@ -85,49 +85,55 @@ bool findPicture(QFile& file, Reader& in, SPicture* picture) {
     in.skip(in.number(4));                      // image resources
     in.skip(in.number(picture->large ? 8 : 4)); // layers and masks
     picture->coding = in.number(2);
-    if (!in.ok() || channels == 0 || width == 0 || height == 0 || depth == 0)
-        return false;
+    if (!in.ok())
+        return FAULT_CUT_SECTIONS;
+    if (channels == 0 || width == 0 || height == 0 || depth == 0)
+        return FAULT_UNREADABLE_HEADER;
     picture->rowBytes = (width * depth + 7) / 8;
     picture->rows = channels * height;
     picture->left = uint64_t(file.size() - file.pos());
-    return true;
+    return FAULT_NONE;
 }
 
 } // namespace
 
-bool HoldsItsPicture(const QString& path) {
+EFault Check(const QString& path) {
     QFile file(path);
     Reader in(file);
     SPicture picture;
-    if (!findPicture(file, in, &picture))
-        return false;
+    if (const EFault found = findPicture(file, in, &picture); found != FAULT_NONE)
+        return found;
     // raw rows are read within the picture, and what the file lacks stays black (EndsBeforeItsPicture);
     // the zip codings: the library's inflater keeps to its buffer
     if (picture.coding != 1)
-        return true;
+        return FAULT_NONE;
     // the table of the rows' coded lengths, then the rows, channel by channel
     const int entry = picture.large ? 4 : 2;
     if (picture.rows > picture.left / uint64_t(entry))
-        return false;
+        return FAULT_CUT_SECTIONS;
     std::vector<uint32_t> lengths(static_cast<size_t>(picture.rows));
     uint64_t total = 0;
     for (uint32_t& length : lengths) {
         length = uint32_t(in.number(entry));
         total += length;
     }
-    if (!in.ok() || total > picture.left - picture.rows * uint64_t(entry))
-        return false;
+    if (!in.ok())
+        return FAULT_CUT_SECTIONS;
+    if (total > picture.left - picture.rows * uint64_t(entry))
+        return FAULT_CUT_ROWS;
     for (const uint32_t length : lengths)
         if (!rowDecodes(file.read(length), picture.rowBytes))
-            return false;
-    return true;
+            return FAULT_ROW_MISFIT;
+    return FAULT_NONE;
 }
+
+bool HoldsItsPicture(const QString& path) { return Check(path) == FAULT_NONE; }
 
 bool EndsBeforeItsPicture(const QString& path) {
     QFile file(path);
     Reader in(file);
     SPicture picture;
-    return findPicture(file, in, &picture) && picture.coding == 0 &&
+    return findPicture(file, in, &picture) == FAULT_NONE && picture.coding == 0 &&
            picture.rowBytes * picture.rows > picture.left;
 }
 

@@ -8,6 +8,23 @@
 
 namespace psdfile {
 
+/// What keeps the library from decoding a Photoshop file.
+enum EFault {
+    FAULT_NONE = 0,
+    /// The header cannot be read (an unknown version, no size or no channels).
+    FAULT_UNREADABLE_HEADER,
+    /// A section before the merged picture, or the table of its rows' lengths, runs past the file's end.
+    FAULT_CUT_SECTIONS,
+    /// The coded rows together are longer than what the file holds after their table.
+    FAULT_CUT_ROWS,
+    /// A coded row does not decode to exactly one row within its stated length.
+    FAULT_ROW_MISFIT,
+};
+
+/// Why the library may not decode the Photoshop file at path (FAULT_NONE: it may), as HoldsItsPicture
+/// judges it; a file that cannot be opened or is no Photoshop file at all counts as unreadable.
+EFault Check(const QString& path);
+
 /// Whether the library may decode the Photoshop file (or large-document file) at path: every section
 /// before the merged picture within the file, and for a run-length coded picture every row coded within
 /// its stated length and decoding to exactly one row. A raw picture that ends early is read as far as it

@@ -570,6 +570,14 @@
         <translation>The image file is damaged: it ends inside the description of its picture.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.</source>
+        <translation>The image file is damaged: it ends before the end of its rows.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
+        <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>The image file is damaged: the description of its picture cannot be read.</translation>
     </message>

@@ -570,6 +570,14 @@
         <translation>El archivo de imagen está dañado: termina dentro de la descripción de su imagen.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.</source>
+        <translation>El archivo de imagen está dañado: termina antes del final de sus líneas.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
+        <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>El archivo de imagen está dañado: la descripción de su imagen es ilegible.</translation>
     </message>

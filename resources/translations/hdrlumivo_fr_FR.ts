@@ -570,6 +570,14 @@
         <translation>Le fichier image est endommagé&#xa0;: il se termine dans la description de son image.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.</source>
+        <translation>Le fichier image est endommagé&#xa0;: il se termine avant la fin de ses lignes.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
+        <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>Le fichier image est endommagé&#xa0;: la description de son image est illisible.</translation>
     </message>

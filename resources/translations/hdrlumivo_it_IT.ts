@@ -570,6 +570,14 @@
         <translation>Il file immagine è danneggiato: termina nella descrizione della sua immagine.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.</source>
+        <translation>Il file immagine è danneggiato: termina prima della fine delle sue righe.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
+        <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>Il file immagine è danneggiato: la descrizione della sua immagine è illeggibile.</translation>
     </message>

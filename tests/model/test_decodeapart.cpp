@@ -264,8 +264,9 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         }
         MessageLog log;
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
-        EXPECT_EQ(log.count("sound.png: " + CLoadThread::DamagedText() + " " + cases[k].cause, MESSAGE_ERROR),
-                  1);
+        EXPECT_EQ(
+            log.count("sound.png: " + CLoadThread::UnreadableText() + " " + cases[k].cause, MESSAGE_ERROR),
+            1);
     }
 }
 

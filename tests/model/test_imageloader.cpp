@@ -686,7 +686,7 @@ TEST_F(ImageLoaderTest, NonFiniteSamplesOfFloatFilesAreReplacedAndReportedOnce) 
 // ends after its form's kind; a raw PCX file of 46,995 bytes a line in 198 bytes; a progressive JPEG of a
 // few hundred bytes claiming 144 million pixels, also with bytes before its frame that are no marker.
 // Sound files of the same formats load as before, and a Photoshop file of the large kind whose layer
-// section claims nearly 2^63 bytes is refused as it was.
+// section claims nearly 2^63 bytes is refused as it was, now with its cause named as well.
 TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTheirCause) {
     MessageLog log;
     // enough memory for every size claimed here: only the file's own bytes may refuse it
@@ -741,7 +741,7 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         // as the fuzzer found it: bytes that are no marker before the frame, which libjpeg passes over
         {"144 megapixels after junk.jpg", QByteArray(huge).insert(frame, QByteArray(12, '2')),
          tooSmall(12000, 12000)},
-        {"layers past its end.psb", psb, "-"},
+        {"layers past its end.psb", psb, cut},
         {"sound.pict", testimg::pictFile(tiny), ""},
         {"sound.pcx", testimg::pcxFile(tiny), ""},
         {"sound.tga", testimg::targaFile(tiny, true), ""},
@@ -765,10 +765,10 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
             FreeImage_Unload(b);
         }
         EXPECT_FALSE(loader.IsDamaged(i));
-        if (!c.said.isEmpty() && c.said != "-") {
+        if (!c.said.isEmpty()) {
             EXPECT_EQ(log.count(QString(c.name) + ": " + c.said, MESSAGE_ERROR), 1);
         }
-        EXPECT_EQ(log.count(QString(c.name) + ": Die Bilddatei ist beschädigt"), c.said.size() > 1 ? 1 : 0);
+        EXPECT_EQ(log.count(QString(c.name) + ": Die Bilddatei ist beschädigt"), c.said.isEmpty() ? 0 : 1);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "views_fixture.h"
 
+#include "decodeapart.h"
 #include "hdrbatchwindow.h"
 #include "safefile.h"
 #include "shown_texts.h"
@@ -19,7 +20,10 @@
 #include <QSemaphore>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace batchtest {
@@ -141,6 +145,23 @@ class BatchTest : public uitest::DocumentTest {
         for (const QString& file : files)
             writeScene(folder, seed += 4, {file});
         return folder;
+    }
+    /// The decoder helper in use until the guard goes.
+    struct SHelperInUse {
+        QString before;
+        ~SHelperInUse() { decodeapart::SetHelperForTest(before); }
+    };
+    /// From here on (while the guard lives) the decoder helper ends by a signal on files whose name ends
+    /// with `name`, and decodes every other file as the real one does.
+    std::unique_ptr<SHelperInUse> helperDyingOn(const QString& name) {
+        const QString helper = m_dir.filePath("helper");
+        writeBytes(helper, "#!/bin/sh\ncase \"$1\" in *" + QFile::encodeName(name) +
+                               ") kill -SEGV $$;; esac\nexec \"" +
+                               QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+        EXPECT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+        auto guard = std::make_unique<SHelperInUse>();
+        guard->before = decodeapart::SetHelperForTest(helper);
+        return guard;
     }
     HDRBatchWindow* batch() const { return m_pWindow->m_pBatchWindow; }
     void waitIdle() {

@@ -711,7 +711,10 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     // a note and an empty file are no pictures at all, and the log says so
     const QString noPicture =
         QCoreApplication::translate("HDRBatchWindow", "Der Inhalt der Datei ist kein Bild.");
-    for (const QString& line : {"C.png: " + notLoaded, "D.psd: " + notLoaded, "E.jpg: " + noPicture,
+    // a Photoshop file cut inside its rows is refused unread, with the cause a bracket names
+    const QString cutRows = QCoreApplication::translate(
+        "CLoadThread", "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.");
+    for (const QString& line : {"C.png: " + notLoaded, "D.psd: " + cutRows, "E.jpg: " + noPicture,
                                 "F.tif: " + noPicture, "G.tif: " + damaged, "H.ppm: " + damaged})
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     for (const char* sound : {"A.jpg: ", "B.jpg: "})
@@ -841,7 +844,8 @@ TEST_P(BatchTest, PicturesLeftOutAreCountedAndNamedFileByFile) {
 
 // The series browser has no status line and no run: the files it leaves out of its list (a note named
 // .jpg, a picture too small, a PICT file the image library cannot decode safely) are named in a log the
-// photographer reads once the series show, each with its reason, as the batch run's log names them. A
+// photographer reads once the series show, each with its reason (the PICT file's as a bracket names it),
+// as the batch run's log names them. A
 // folder it takes whole shows no log.
 TEST_P(BatchTest, TheSeriesBrowserNamesTheFilesItLeavesOut) {
     const QString folder = writeBrackets(2);
@@ -871,9 +875,10 @@ TEST_P(BatchTest, TheSeriesBrowserNamesTheFilesItLeavesOut) {
     });
     ASSERT_EQ(watch.Logs().size(), 1) << "the log waited for the photographer, once";
     const QString log = watch.Logs().first();
-    const QString notLoaded = QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
+    const QString overruns = QCoreApplication::translate(
+        "CLoadThread", "Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.");
     for (const QString& line :
-         {"note.jpg: " + tr("Der Inhalt der Datei ist kein Bild."), "wide row.pict: " + notLoaded,
+         {"note.jpg: " + tr("Der Inhalt der Datei ist kein Bild."), "wide row.pict: " + overruns,
           "thumb.jpg: " +
               tr("Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.")
                   .arg(320)

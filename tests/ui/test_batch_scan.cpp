@@ -301,14 +301,7 @@ TEST_P(BatchScanTest, TheBrowserNamesEveryEntryItLeavesOutAndMarksADamagedPictur
 TEST_P(BatchScanTest, TheBrowserNamesAPictureTheLibraryDiedOnWithTheCause) {
     const QString folder = writeBrackets(1);
     writeScene(folder, 83, {"crash.jpg"});
-    const QString helper = m_dir.filePath("helper");
-    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in *crash.jpg) kill -SEGV $$;; esac\nexec \"" +
-                           QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
-    struct SHelper {
-        QString before;
-        ~SHelper() { decodeapart::SetHelperForTest(before); }
-    } helping{decodeapart::SetHelperForTest(helper)};
+    const auto helping = helperDyingOn("crash.jpg");
     open();
     uitest::ProgressLogWatch watch;
     int listed = 0;
@@ -320,7 +313,7 @@ TEST_P(BatchScanTest, TheBrowserNamesAPictureTheLibraryDiedOnWithTheCause) {
     EXPECT_EQ(listed, 1);
     ASSERT_EQ(watch.Logs().size(), 1);
     const QString line =
-        "crash.jpg: " + CLoadThread::DamagedText() + " " +
+        "crash.jpg: " + CLoadThread::UnreadableText() + " " +
         QCoreApplication::translate("CLoadThread",
                                     "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).")
             .arg(11);

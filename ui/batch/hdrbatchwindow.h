@@ -78,6 +78,7 @@ class HDRBatchLoadThread : public QThread {
     bool m_bNoPicture = false; ///< nothing decoded, and the content is of no image format at all
     bool m_bDamaged = false;   ///< the decoder told of damage (cut short, corrupt) though it gave pixels
     QString m_sFailure;        ///< why the decoder helper gave no picture, when it died or overran
+    QString m_sCause; ///< why the file gave no picture (refused unread, or too damaged to read), as loaded
 
     /// The window stops waiting for a decode that does not return: once it does, the thread frees its
     /// picture and deletes itself. GUI thread only.

@@ -12,7 +12,6 @@
 #include "imageloader.h"
 #include "labelledtext.h"
 #include "modelservices.h"
-#include "psdfile.h"
 #include "regularfile.h"
 #include "shortfile.h"
 
@@ -161,15 +160,20 @@ void HDRBatchLoadThread::run() {
             ::close(fd);
     }
     const FREE_IMAGE_FORMAT format = m_iOpenError ? FIF_UNKNOWN : modelservices::ReadableFormat(m_sPath);
-    // a Photoshop file whose rows do not fit its header, or a file the loader refuses by its own header,
+    // a file the loader refuses by its own header (a Photoshop file whose rows do not fit it among them)
     // would make the library write past its memory, walk for ever or decode far more than the file holds
-    const bool refused = (format == FIF_PSD && !psdfile::HoldsItsPicture(m_sPath)) ||
-                         claimedsize::Read(m_sPath, format).fault != claimedsize::FAULT_NONE;
+    const claimedsize::SClaim claim =
+        format == FIF_UNKNOWN ? claimedsize::SClaim() : claimedsize::Read(m_sPath, format);
+    const bool refused = claim.fault != claimedsize::FAULT_NONE;
+    if (refused)
+        m_sCause = CLoadThread::RefusedText(claim);
     if (format != FIF_UNKNOWN && !refused) {
         m_pBitmap = CLoadThread::DecodeTellingDamage(
             format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged, &m_sFailure);
         // the decoders of uncompressed pictures read what there is and say nothing of the rest
         m_bDamaged = m_pBitmap && (m_bDamaged || shortfile::EndsBeforeItsPixels(m_sPath, format));
+        if (!m_pBitmap && m_sFailure.isEmpty() && CLoadThread::GivesNothingWhenDamaged(format))
+            m_sCause = CLoadThread::UnreadableText();
     }
     m_bNoPicture = !m_pBitmap && !m_iOpenError && !refused && lumivo::IsRegularFile(m_sPath) &&
                    FreeImage_GetFileType(path.constData(), 0) == FIF_UNKNOWN;
@@ -352,6 +356,8 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
         leaveOut(thread->m_sPath, m_LeftOut.unreadable,
                  lumivo::withSystemReason(tr("Die Datei kann nicht geöffnet werden"), thread->m_iOpenError),
                  PROGRESS_ERROR);
+    else if (!thread->m_sCause.isEmpty())
+        leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sCause, PROGRESS_ERROR);
     else if (!thread->m_sFailure.isEmpty())
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, CLoadThread::StoppedText(thread->m_sFailure),
                  PROGRESS_ERROR);

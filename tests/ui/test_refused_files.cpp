@@ -1,0 +1,204 @@
+// Files the loader refuses before the image library decodes them, or that the decoder helper stops on,
+// through every road a picture takes into the program: a bracket, a single image, a batch run and the
+// series browser. Each road names the file with the cause the bracket load gives, and the sound frames
+// beside it load.
+#include "batch_fixture.h"
+
+#include "batchrules.h"
+#include "imageloader.h"
+#include "otherfiles.h"
+#include "progresswatch.h"
+
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace {
+
+QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+QString notLoaded() { return QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."); }
+
+std::mutex s_ErrorLock;
+QStringList s_Errors; // the error lines the progress windows showed, oldest first
+
+class RefusedFilesTest : public batchtest::BatchTest {
+  protected:
+    void SetUp() override {
+        BatchTest::SetUp();
+        MP_UI_SetAskForSaveProjectMode(0); // each open drops the document before it without a question
+        clearErrors();
+        HDRProgressWindow::SetShownTap([](const SMessage& m) {
+            std::lock_guard<std::mutex> guard(s_ErrorLock);
+            if (m.level == PROGRESS_ERROR)
+                s_Errors << m.text;
+        });
+    }
+    static void clearErrors() {
+        std::lock_guard<std::mutex> guard(s_ErrorLock);
+        s_Errors.clear();
+    }
+    /// Two sound frames of a bracket (-2 and 0 EV) in the folder; their paths.
+    QStringList soundFrames(const QString& folder) {
+        writeScene(m_dir.filePath(folder), 29, {"A.jpg", "B.jpg"});
+        return {m_dir.filePath(folder + "/A.jpg"), m_dir.filePath(folder + "/B.jpg")};
+    }
+    /// The error lines the progress windows showed about the file since the last clear, the plain
+    /// "could not be loaded" aside.
+    static QStringList causesShown(const QString& name) {
+        std::lock_guard<std::mutex> guard(s_ErrorLock);
+        QStringList causes;
+        for (const QString& line : std::as_const(s_Errors))
+            if (line.startsWith(name + ": ") && line != name + ": " + notLoaded())
+                causes << line;
+        return causes;
+    }
+    /// Runs the batch over the card's single images (the sound picture C.jpg among them) into the target;
+    /// the run's log as the photographer read it (empty when the run did not wait to be read).
+    QString batchRunLog(const QString& card, const QString& target, const QString& shotName) {
+        uitest::ProgressLogWatch watch;
+        watch.GrabNextAs(shot(shotName));
+        inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+            singlesFromTo(window, card, target);
+            EXPECT_EQ(titles(), QStringList{"C"});
+            runToEnd(window);
+        });
+        EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList{"C.jpg"});
+        EXPECT_EQ(watch.Logs().size(), 1) << "the run waited for the photographer";
+        return watch.Logs().value(0);
+    }
+    /// Opens the file between the two sound frames as a bracket; the lines shown about it.
+    QStringList bracketCauses(const QStringList& sound, const QString& file) {
+        clearErrors();
+        m_pWindow->loadExposureLatitude({sound[0], file, sound[1]});
+        QStringList loaded;
+        if (const CExposureSeries* series = m_pWindow->ExposureSeries())
+            for (const CExposure* exposure : series->Exposures())
+                loaded << exposure->GetFilePath();
+        EXPECT_TRUE(loaded.contains(sound[0]) && loaded.contains(sound[1])) << "the sound frames load";
+        EXPECT_FALSE(loaded.contains(file));
+        return causesShown(QFileInfo(file).fileName());
+    }
+};
+
+// Files the project's checks refuse unread, made by the project's own generators: a Photoshop file cut
+// inside its rows, one whose first row is coded a byte short, one cut inside its sections, and a PICT file
+// whose opcode length leads back. Each of them is named with its cause on every road: between two sound
+// frames of a bracket, alone as a single image, in a batch run's log and in the series browser's log.
+TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
+    const testimg::Image16 picture =
+        testimg::renderBracket(testimg::texturedScene(300, 200, 5), {0.0f}).front();
+    const QByteArray psd = testimg::psdFile(picture, true);
+    QByteArray misfit = psd;
+    // the first entry of the rows' length table (after the header and three empty sections): a byte short
+    const int packets = (picture.width + 127) / 128;
+    misfit[40] = char((picture.width + packets - 1) >> 8);
+    misfit[41] = char((picture.width + packets - 1) & 0xFF);
+    const struct {
+        QString name;
+        QByteArray bytes;
+        QString cause;
+    } files[] = {
+        {"cut_rows.psd", psd.left(psd.size() * 2 / 5),
+         trLoad("Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.")},
+        {"short_row.psd", misfit,
+         trLoad("Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.")},
+        {"cut_sections.psd", psd.left(30),
+         trLoad("Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.")},
+        {"leads_back.pct", testimg::pictFile(picture, testimg::PictFault::LengthLeadsBack),
+         trLoad("Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.")},
+    };
+    const QStringList sound = soundFrames("sound");
+    const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    writeScene(card, 41, {"C.jpg"});
+    for (const auto& f : files) {
+        writeBytes(m_dir.filePath(f.name), f.bytes);
+        writeBytes(card + "/" + f.name, f.bytes);
+    }
+    open();
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name.toStdString());
+        const QString line = f.name + ": " + f.cause;
+        EXPECT_EQ(bracketCauses(sound, m_dir.filePath(f.name)), QStringList{line}) << "in a bracket";
+        clearErrors();
+        m_pWindow->loadImage(m_dir.filePath(f.name));
+        EXPECT_EQ(causesShown(f.name), QStringList{line}) << "as a single image";
+    }
+    const QString run = batchRunLog(card, target, "refused_files_batch_run");
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs(shot("refused_files_browser"));
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, card);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Logs().isEmpty(); }, 60000));
+    });
+    ASSERT_EQ(watch.Logs().size(), 1) << "the browser told of the files it left out";
+    const QString browsed = watch.Logs().first();
+    for (const auto& f : files) {
+        const QString line = f.name + ": " + f.cause;
+        EXPECT_EQ(run.count(line), 1) << line.toStdString() << "\n" << run.toStdString();
+        EXPECT_EQ(browsed.count(line), 1) << line.toStdString() << "\n" << browsed.toStdString();
+        EXPECT_FALSE(run.contains(f.name + ": " + notLoaded())) << run.toStdString();
+    }
+}
+
+// Every file of the shared crasher folder (found by fuzzing the loader; each took the program down) in a
+// folder of single images: the batch run's log names each of them that has a batch ending with the very lines
+// the bracket load shows for it between two sound frames, and the sound picture becomes a result.
+TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGives) {
+    const QDir crashers(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers"));
+    const QStringList names =
+        crashers.entryList(QDir::Files, QDir::Name).filter(QRegularExpression("^(?!README)"));
+    if (names.isEmpty())
+        GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
+    const QStringList sound = soundFrames("sound");
+    const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    writeScene(card, 41, {"C.jpg"});
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(crashers.filePath(name), card + "/" + name));
+    open();
+    std::map<QString, QStringList> bracket;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        bracket[name] = bracketCauses(sound, card + "/" + name);
+        EXPECT_FALSE(bracket[name].isEmpty()) << "the bracket names the cause";
+    }
+    const QString run = batchRunLog(card, target, "crashers_batch_run");
+    for (const QString& name : names) {
+        if (!batchrules::IsBatchImagePath(name))
+            continue; // an ending the batch does not take (".psb"): not read, so not named
+        for (const QString& line : bracket[name])
+            EXPECT_EQ(run.count(line), 1) << line.toStdString() << "\n" << run.toStdString();
+        EXPECT_FALSE(run.contains(name + ": " + notLoaded())) << run.toStdString();
+    }
+}
+
+// A picture the image library dies on (here its decoder helper ends by a signal for "crash.png" and decodes
+// the rest) gives no picture: between two sound frames and in a batch run's log it is named as a damaged
+// file that cannot be read, with what stopped the library, not as a picture that stays in its series to be
+// deselected there.
+TEST_P(RefusedFilesTest, APictureTheLibraryDiesOnIsToldAsUnreadableWithTheCause) {
+    const QStringList sound = soundFrames("sound");
+    const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    writeScene(card, 41, {"C.jpg"});
+    const testimg::Image16 picture =
+        testimg::renderBracket(testimg::texturedScene(600, 500, 9), {0.0f}).front();
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(card + "/crash.png"), picture, FIF_PNG));
+    const auto helping = helperDyingOn("crash.png");
+    open();
+    const QString line =
+        "crash.png: " +
+        trLoad("Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.") + " " +
+        trLoad("Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).").arg(11);
+    EXPECT_EQ(bracketCauses(sound, card + "/crash.png"), QStringList{line});
+    const QString run = batchRunLog(card, target, "stopped_file_batch_run");
+    EXPECT_EQ(run.count(line), 1) << run.toStdString();
+    EXPECT_FALSE(run.contains(CLoadThread::DamagedText())) << run.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, RefusedFilesTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         viewstest::formName);
+
+} // namespace
