@@ -1206,11 +1206,13 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // The looks shipped before crushed 1.8 to 5.2 % of the pictures to black in "Starker Kontrast" (the rafters
 // under the eaves, the cave's crevices), darkened the rock under a bright ridge to 0.70 of the rock further
 // in and lit a hazy hill beside a rock's flank by 6 to 8 % (now no black, 0.91 to 0.92 and 2 to 5 %), and
-// "Dramatisch" drew a light line above a quarter of the ridge columns of the old house's roof (now 9 %).
-// What no look holds yet stands in notYet: the first look's MEF-SSIM (0.88 / 0.87 / 0.95 against 0.94 / 0.95
-// / 0.98), its texture in the sunlit tones (0.80 to 0.83), the fog beside a flank and the dark side under a
-// ridge in most strong looks, the olive shade of "Kräftig" (13 levels on the sea rock) and more; the test
-// prints every figure and, at its end, every measure not held.
+// "Dramatisch" drew a light line above a quarter of the ridge columns of the old house's roof (now 9 %). The
+// first look kept 0.80 to 0.83 of the texture in the sunlit tones (now 0.92 to 0.96) and scored 0.88 / 0.87 /
+// 0.95 by MEF-SSIM (now 0.94 / 0.96 / 0.98).
+// What no look holds yet stands in notYet: the first look's MEF-SSIM on the sea rock (0.938 to 0.942 against
+// 0.942), the fog beside a flank and the dark side under a ridge in most strong looks, the olive shade of
+// "Kräftig" (13 levels on the sea rock) and more; the test prints every figure and, at its end, every measure
+// not held.
 TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const QString folder = QString(LUMIVO_SOURCE_DIR) + "/../shared/real-brackets";
     if (!QFileInfo(folder).isDir())
@@ -1229,7 +1231,7 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     // what the looks do not hold yet on every real scene in both forms: per look (its file name after
     // "pp_v0_") the measures it still fails somewhere; the test prints where
     const std::map<std::string, std::set<std::string>> notYet = {
-        {"01_natural_balanced", {"MEF-SSIM", "texture"}},
+        {"01_natural_balanced", {"MEF-SSIM"}},
         {"02_natural_soft", {"dark side"}},
         {"03_natural_fresh", {"dark side", "lift"}},
         {"04_landscape_detail", {"lift", "sky", "texture", "white"}},
