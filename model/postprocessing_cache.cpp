@@ -63,8 +63,15 @@ int CChainCache::Begin(const QByteArray& state, const std::vector<QByteArray>& o
         while (first < common && operators[size_t(first)] == m_Operators[size_t(first)])
             ++first;
         forgetFrom(first + 1);
-        if (first < count || count != int(m_Operators.size()))
-            m_iEdited = first; // the row the user works on; its input is worth keeping
+        // One changed row is the row the user works on, and its input is worth keeping; a stack that differs
+        // in more rows or in its length is another look, whose inputs are kept as those of a first run.
+        int changed = 0;
+        for (int i = first; i < common; ++i)
+            changed += operators[size_t(i)] != m_Operators[size_t(i)];
+        if (count != int(m_Operators.size()) || changed > 1)
+            m_iEdited = -1;
+        else if (first < count)
+            m_iEdited = first;
         for (const SPicture& picture : m_Pictures)
             if (picture.index > resume)
                 resume = picture.index;

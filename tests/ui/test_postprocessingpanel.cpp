@@ -33,6 +33,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -109,8 +110,17 @@ class PostProcessingPanelTest : public DocumentTest {
             "type=\"enhance\">"
             "<slider visible=\"1\" version=\"0\" name=\"Textur\" min=\"0\" max=\"7\" default=\"0.1\" "
             "hastexture=\"1\"/><geometry visible=\"1\" version=\"0\" name=\"Masken\"/></operator>\n"));
-        // the look's filters this catalogue does not have are left out as it is read: the sharpening's row
+        // the first built-in look that sharpens; the look's filters this catalogue does not have are left out
+        // as it is read: the sharpening's row
         CPostProcessing* preset = choosePreset("pp_v0_01_natural_balanced.ini");
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        for (int i = 0; i < dock->GetPresetCount(); ++i) {
+            QFile file(dock->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetSettingsPath());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("Kernel=MP_calcPixelSharpen\n")) {
+                preset = choosePreset(QFileInfo(file.fileName()).fileName());
+                break;
+            }
+        }
         m_iSharpening = -1;
         for (int i = 0; preset && i < preset->m_Operators.size(); ++i)
             if (preset->m_Operators[i].kernel == "MP_calcPixelSharpen")

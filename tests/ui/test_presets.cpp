@@ -345,7 +345,7 @@ TEST_F(PresetsTest, FileOperationsNeverTouchABuiltInPresetFile) {
     dock->deletePresetClicked(natural);
     EXPECT_EQ(dock->GetPresetCount(), builtIns + 1);
     natural->reloadClicked(true, false);
-    EXPECT_FLOAT_EQ(natural->m_pPostProcessing->m_Operators[1].parameters[1].pfValues[0], 0.5f);
+    EXPECT_FLOAT_EQ(natural->m_pPostProcessing->m_Operators[1].parameters[1].pfValues[0], 0.4f);
 
     // Two user presets of one category exchange their files when moved.
     m_Answer = "Zweite";

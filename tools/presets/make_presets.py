@@ -11,8 +11,9 @@ shows and edits every row as it would for an operator the user adds.
 
 Every look begins by cleaning the merged picture: the tone mapping and the detail operators raise fine
 contrast several times, and the 8 x 8 blocks that a camera's JPEG quality 75 leaves in a smooth sky come out
-as tiles and mottle. The cleaning is "Entrauschen", followed in "Innenraum" and the looks after it by the
-edge-preserving smoothing at a radius of 10 pixels. Where the middle exposure clips a bright sky, the merged
+as tiles and mottle. The cleaning is "Entrauschen" (in the first look the edge-preserving smoothing alone,
+see below), followed in "Innenraum" and the looks after it by the edge-preserving smoothing at a radius
+of 10 pixels. Where the middle exposure clips a bright sky, the merged
 sky is the darkest exposure's alone, with its blocks, and the two looks that lift it most, "Starker
 Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
 flattens the fine texture of leaves and rock into patches: no look runs more than these. In a shaded wall,
@@ -137,6 +138,25 @@ near white and hold no clouds: it fades out over the brightest tones (BELOW_WHIT
 1.0, drew the roof's edge out into a light line one or two pixels above it (10 % of the ridge columns): it
 now acts at 0.8, and the curve lowers 0.4 to 0.36, which keeps the grain of distant hills under a bright
 haze.
+On the real photographs the first look kept only 0.80 to 0.83 of the merged picture's texture in the sunlit
+tones and scored well below the open fusion tools by MEF-SSIM (0.88 / 0.87 / 0.95 against 0.94 / 0.95 /
+0.98), which rewards every 11 x 11 window that keeps the contrast and structure of its best exposed frame.
+The plain merged picture scores about as high as those tools; three stages of the look took it away. The
+three-by-three average of "Entrauschen" at 0.55 blurred the fine structure everywhere (its correlation with
+the exposures' structure fell from 0.99 to 0.94), the tone mapping's compression of the lights and its
+strength flattened the middle and bright tones to about half of the best frame's contrast, and "Schärfen"
+reaches only a pixel and lifts the noise of a sky beside a ridge into a light line. The first look now
+cleans with the edge-preserving smoothing at a radius of 5 pixels and on its sharp side (0.1), which
+averages the grain of a sky and its JPEG blocks (the light line that the merged picture itself shows above a
+tenth to a third of the ridge columns is mostly a few levels of that grain) but keeps the differences of
+leaves and rock; its tone mapping compresses less (0.4, no compression of the lights, no macro detail, which
+raised the grain of a sky), and "Local Contrast" at a small radius (0.02) gives the middle and bright tones
+much of the best frame's contrast back: its edge-aware surround lights no fog beside a flank and no line
+above a ridge. Its masking curve (EASED) holds it back in the deep shade, where at full strength it made a
+shaded wall grittier than the looks meant to keep its texture. It keeps 0.92 to 0.96 of the merged picture's
+texture in the sunlit tones and scores 0.94 / 0.96 / 0.98, at least what enfuse scores on the cave and the
+old house; on the sea rock the smoothing that keeps the blocks of a smooth sky from showing as tiles leaves
+it a few thousandths short.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -156,6 +176,9 @@ BELOW_SKY = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
 PAPER = [0, 1, 0.2, 1, 0.4, 1, 0.75, 1, 0.9, 0.5, 1, 0]
 GLOW = [0, 0, 0.2, 0.4, 0.4, 1, 0.55, 1, 0.7, 0.2, 0.85, 0]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
+# EASED (of the first look's "Local Contrast") acts fully from about 0.4 on and at 0.6 on black, so that a
+# shaded wall keeps its grain without turning gritty
+EASED = [0, 0.6, 0.2, 0.8, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
 # SKYWARD acts on the bright tones from about the middle on (a sky's clouds) and leaves the shade alone
 SKYWARD = [0, 0, 0.35, 0, 0.5, 0.6, 0.6, 1, 0.8, 1, 1, 1]
 # BELOW_WHITE acts on every tone but fades out over the brightest ones, where a clipped sky holds no clouds
@@ -198,7 +221,7 @@ CLEAN_WIDER_UPPER = [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, 
 # file name, time stamp, category, display name, operator stack; in the order of the tiles
 PRESETS = [
     ("01_natural_balanced", 1700000000, "natural", "Ausgewogen",
-     [DENOISE(0.55), tm("TMmeanlog", 0.12, 0.5, 0.3, 0.05, 0.0), SHARPEN(0.5), INTENSITY(0.51)]),
+     [SMOOTH(0.02, 0.1), tm("TMmeanlog", 0.12, 0.4, 0.0, 0.0, 0.0), LOCAL(0.02, 0.7, EASED), INTENSITY(0.51)]),
     ("02_natural_soft", 1700000001, "natural", "Weich",
      [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), LOCAL(1.0, 0.4, SHADOWS), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
