@@ -28,7 +28,7 @@ using uitest::DocumentTest;
 namespace {
 
 constexpr const char* kCleaning = "MP_calcPixelDeNoiseAverage"; // row 0 of the detailed landscape look
-constexpr const char* kToneMapping = "MP_calcPixelTMfattal";    // its row 2
+constexpr const char* kToneMapping = "MP_calcPixelTMfattal";    // its row 1
 
 /// The program's own runner, counting the calls of each kernel on the window's working buffer (not those
 /// of the tiles' thumbnails).
@@ -139,24 +139,24 @@ class KeptPicturesTest : public DocumentTest {
 
 TEST_P(KeptPicturesTest, ASliderOfALaterRowBeginsAtItsInputAndGivesTheBytesOfAFullRun) {
     m_Runner.calls.clear();
-    move(2, 0.7f); // the tone mapping's first slider
+    move(1, 0.7f); // the tone mapping's first slider
     EXPECT_GT(m_Runner.of(kToneMapping), 0);
-    expectFullResult(false, "a slider of row 2");
-    move(2, 0.3f);
+    expectFullResult(false, "a slider of row 1");
+    move(1, 0.3f);
     expectFullResult(false, "the same slider again");
-    move(3, 0.6f);
-    expectFullResult(false, "a slider of row 3");
+    move(2, 0.6f);
+    expectFullResult(false, "a slider of row 2");
 
     // a parameter of an earlier row: everything after it runs again. While row 0 is edited the inputs
-    // behind it are not kept, so the first move of row 2 afterwards runs row 0 once more, the next not.
+    // behind it are not kept, so the first move of row 1 afterwards runs row 0 once more, the next not.
     move(0, 0.4f);
     expectFullResult(true, "a slider of row 0");
     move(0, 0.45f);
     expectFullResult(true, "row 0 again");
-    move(2, 0.6f);
-    expectFullResult(true, "row 2 after row 0 changed");
-    move(2, 0.65f);
-    expectFullResult(false, "row 2 again");
+    move(1, 0.6f);
+    expectFullResult(true, "row 1 after row 0 changed");
+    move(1, 0.65f);
+    expectFullResult(false, "row 1 again");
 }
 
 // The film types of the first program's panel.
