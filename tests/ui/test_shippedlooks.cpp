@@ -1218,6 +1218,8 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // "Sepia" mottled the sea rock's sky to 2.2 times the merged picture's fine structure (now 1.6 to 1.9).
 // The first look kept 0.80 to 0.83 of the texture in the sunlit tones (now 0.92 to 0.96) and scored 0.88 /
 // 0.87 / 0.95 by MEF-SSIM (now 0.94 / 0.96 / 0.98).
+// "Klassisch" and "Weicher Glanz" lit the hill beside a rock's flank by 3.3 to 3.6 % and 3.1 % (now at most
+// 2.8 and 2.2 %).
 // What no look holds yet stands in notYet: the first look's MEF-SSIM on the sea rock (0.938 to 0.942 against
 // 0.942), the fog beside a flank and the dark side under a ridge in most strong looks, the olive shade of
 // "Kräftig" (14 levels on the sea rock) and more; the test prints every figure and, at its end, every measure
@@ -1241,9 +1243,7 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     // "pp_v0_") the measures it still fails somewhere; the test prints where
     const std::map<std::string, std::set<std::string>> notYet = {
         {"01_natural_balanced", {"MEF-SSIM"}},
-        {"08_monochrome_classic", {"lift"}},
         {"10_monochrome_dramatic", {"dark side", "lift"}},
-        {"11_artistic_glow", {"lift"}},
         {"13_surreal_dramatic", {"dark side", "lift", "texture"}},
         {"14_surreal_strong", {"lift", "shade hue", "white"}},
     };

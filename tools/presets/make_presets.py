@@ -12,8 +12,8 @@ shows and edits every row as it would for an operator the user adds.
 Every look begins by cleaning the merged picture: the tone mapping and the detail operators raise fine
 contrast several times, and the 8 x 8 blocks that a camera's JPEG quality 75 leaves in a smooth sky come out
 as tiles and mottle. The cleaning is "Entrauschen" (in the first look the edge-preserving smoothing alone,
-see below), followed in "Innenraum" and the looks after it by the edge-preserving smoothing at a radius
-of 10 pixels. Where the middle exposure clips a bright sky, the merged
+see below), followed in "Innenraum" and the looks after it (but "Klassisch", see below) by the
+edge-preserving smoothing at a radius of 10 pixels. Where the middle exposure clips a bright sky, the merged
 sky is the darkest exposure's alone, with its blocks, and the two looks that lift it most, "Starker
 Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
 flattens the fine texture of leaves and rock into patches: no look runs more than these. In a shaded wall,
@@ -132,7 +132,8 @@ shadows alone, a little stronger (0.65), and its bleach bypass gives the middle 
 hardness. The bloom of "Weicher Glanz" lifted a sunlit wall at about 0.8 beyond white (7 to 10 % of an old
 house's picture): its masking curve (GLOW) now fades it out from 0.55 and leaves the tones above 0.85 alone,
 at a strength of 0.6. The tone mappings' macro detail mottled a hazy blue sky in "Klassisch" and "Sepia" to
-2.2 times the merged picture's fine structure: they now take 0.2 and 0.25. In "Dramatisch" the strong "Local
+2.2 times the merged picture's fine structure: "Sepia" now takes 0.25 ("Klassisch", see below, none). In
+"Dramatisch" the strong "Local
 Contrast" drew the darkest exposure's blocks out of a sky that the middle exposure clips, where the tones lie
 near white and hold no clouds: it fades out over the brightest tones (BELOW_WHITE); the last sharpening, at
 1.0, drew the roof's edge out into a light line one or two pixels above it (10 % of the ridge columns): it
@@ -157,6 +158,16 @@ shaded wall grittier than the looks meant to keep its texture. It keeps 0.92 to 
 texture in the sunlit tones and scores 0.94 / 0.96 / 0.98, at least what enfuse scores on the cave and the
 old house; on the sea rock the smoothing that keeps the blocks of a smooth sky from showing as tiles leaves
 it a few thousandths short.
+The tone mapping of "Weicher Glanz" averaged over a wide window (0.15): a dark rock in the window of the hazy
+hill beside it pulled the hill's mean down, and the tone mapping lit the hill by about 3 % for 10 to 35
+pixels from the rock's flank, a pale fog beside the rock. It now takes the window of "Sepia" and
+"Abendlicht" (0.06), which keeps that lift below 2.5 %; its glow comes from the bloom, as before.
+"Klassisch" lit the same hill by 3.3 to 3.6 %: its tone mapping's wide window (0.12) and its smoothing
+masked to UPPER, which flattens the hill's bright tones but not the darker ones beside the flank, each
+added a part. It now cleans with "Entrauschen" alone, takes the small window (0.06) without macro detail,
+which left a hazy sky no mottle to draw out, and gets its texture from "Local Contrast" over the widest
+window and "Schärfen", as "Klare Linien" does, before it turns grey: the lift stays at 2.8 % or below and
+the sunlit rock keeps 0.85 to 0.93 of the merged picture's texture (before 0.81 to 0.86).
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -239,14 +250,14 @@ PRESETS = [
      [DENOISE(0.55), SMOOTH(0.04, 0.3, HIGH), tm("TMmeanlin", 0.06, 0.35, 0.4, 0.0, 0.0), LOCAL(1.0, 0.45),
       SHARPEN(0.9)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.2, 0.0), LOCAL(1.0, 0.5), GREY]),
+     [DENOISE(0.55), tm("TMmeanlog", 0.06, 0.6, 0.3, 0.0, 0.0), LOCAL(1.0, 0.46), SHARPEN(0.6), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
      CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.25, 0.0), LOCAL(1.0, 0.45), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
      CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.5, SKYWARD), SHARPEN(1.0),
                           GREY, BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
-     CLEAN_UPPER + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.55, SHADOWS),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.55, SHADOWS),
               ("ImageBloom", {0: 0.02, 1: 0.6, 2: 0.6, 3: GLOW})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
      CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(1.0, 0.65, SHADOWS),
