@@ -1216,14 +1216,13 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // the hill beside its flank by 6 to 7 % (now 0.93 to 0.94 and 1.4 to 1.8 %), "Weicher Glanz" and "Kräftig"
 // blew 7 to 10 % of the old house's sunlit wall to white ("Weicher Glanz" now none), and "Klassisch" and
 // "Sepia" mottled the sea rock's sky to 2.2 times the merged picture's fine structure (now 1.6 to 1.9).
-// The first look kept 0.80 to 0.83 of the texture in the sunlit tones (now 0.92 to 0.96) and scored 0.88 /
-// 0.87 / 0.95 by MEF-SSIM (now 0.94 / 0.96 / 0.98).
+// The first look kept 0.80 to 0.83 of the texture in the sunlit tones (now 0.96 to 1.01) and scored 0.88 /
+// 0.87 / 0.95 by MEF-SSIM (now 0.943 / 0.965 / 0.979, at least enfuse's 0.942 / 0.952 / 0.977 in both forms).
 // "Klassisch" and "Weicher Glanz" lit the hill beside a rock's flank by 3.3 to 3.6 % and 3.1 % (now at most
 // 2.8 and 2.2 %).
-// What no look holds yet stands in notYet: the first look's MEF-SSIM on the sea rock (0.938 to 0.942 against
-// 0.942), the fog beside a flank and the dark side under a ridge in most strong looks, the olive shade of
-// "Kräftig" (14 levels on the sea rock) and more; the test prints every figure and, at its end, every measure
-// not held.
+// What no look holds yet stands in notYet: the fog beside a flank and the dark side under a ridge in most
+// strong looks, the olive shade of "Kräftig" (14 levels on the sea rock) and more; the test prints every
+// figure and, at its end, every measure not held.
 TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const QString folder = QString(LUMIVO_SOURCE_DIR) + "/../shared/real-brackets";
     if (!QFileInfo(folder).isDir())
@@ -1242,7 +1241,6 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     // what the looks do not hold yet on every real scene in both forms: per look (its file name after
     // "pp_v0_") the measures it still fails somewhere; the test prints where
     const std::map<std::string, std::set<std::string>> notYet = {
-        {"01_natural_balanced", {"MEF-SSIM"}},
         {"10_monochrome_dramatic", {"dark side", "lift"}},
         {"13_surreal_dramatic", {"dark side", "lift", "texture"}},
         {"14_surreal_strong", {"lift", "shade hue", "white"}},

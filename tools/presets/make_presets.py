@@ -147,17 +147,21 @@ three-by-three average of "Entrauschen" at 0.55 blurred the fine structure every
 the exposures' structure fell from 0.99 to 0.94), the tone mapping's compression of the lights and its
 strength flattened the middle and bright tones to about half of the best frame's contrast, and "Schärfen"
 reaches only a pixel and lifts the noise of a sky beside a ridge into a light line. The first look now
-cleans with the edge-preserving smoothing at a radius of 5 pixels and on its sharp side (0.1), which
-averages the grain of a sky and its JPEG blocks (the light line that the merged picture itself shows above a
-tenth to a third of the ridge columns is mostly a few levels of that grain) but keeps the differences of
-leaves and rock; its tone mapping compresses less (0.4, no compression of the lights, no macro detail, which
-raised the grain of a sky), and "Local Contrast" at a small radius (0.02) gives the middle and bright tones
-much of the best frame's contrast back: its edge-aware surround lights no fog beside a flank and no line
-above a ridge. Its masking curve (EASED) holds it back in the deep shade, where at full strength it made a
-shaded wall grittier than the looks meant to keep its texture. It keeps 0.92 to 0.96 of the merged picture's
-texture in the sunlit tones and scores 0.94 / 0.96 / 0.98, at least what enfuse scores on the cave and the
-old house; on the sea rock the smoothing that keeps the blocks of a smooth sky from showing as tiles leaves
-it a few thousandths short.
+cleans with the edge-preserving smoothing at a radius of about 6 pixels (0.025) and on its sharp side
+(0.105), which averages the grain of a sky and its JPEG blocks (the light line that the merged picture itself
+shows above a tenth to a third of the ridge columns is mostly a few levels of that grain) but keeps the
+differences of leaves and rock; its tone mapping compresses less (0.4, no compression of the lights, no
+macro detail, which raised the grain of a sky), and "Local Contrast" at a small radius gives the middle and
+bright tones much of the best frame's contrast back: its edge-aware surround lights no fog beside a flank and
+no line above a ridge. Over a window of 0.02 at 0.7, held back to 0.6 on black, it left the sea rock's
+sunlit faces and shade short of the best frame's contrast (MEF-SSIM 0.938 against enfuse's 0.942); more
+strength over that window lit the sky beside a ridge into a line and drew the blocks of a JPEG sky out as
+tiles. Over a window of 0.03 it gives back the structure at the scale of the rock's cracks rather than the
+grain of a sky, and the smoothing's slightly wider window keeps the blocks of a smooth sky from showing; it
+acts at 0.75, and its masking curve (EASED) holds it back a little in the deep shade, where at full strength
+it made a shaded wall grittier than the looks meant to keep its texture. A stronger tone mapping (0.5) lifted
+the shade into grit as well. The look keeps 0.96 to 1.01 of the merged picture's texture in the sunlit tones
+and scores at least what enfuse scores on the sea rock, the cave and the old house (0.943 / 0.965 / 0.979).
 The tone mapping of "Weicher Glanz" averaged over a wide window (0.15): a dark rock in the window of the hazy
 hill beside it pulled the hill's mean down, and the tone mapping lit the hill by about 3 % for 10 to 35
 pixels from the rock's flank, a pale fog beside the rock. It now takes the window of "Sepia" and
@@ -187,9 +191,9 @@ BELOW_SKY = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
 PAPER = [0, 1, 0.2, 1, 0.4, 1, 0.75, 1, 0.9, 0.5, 1, 0]
 GLOW = [0, 0, 0.2, 0.4, 0.4, 1, 0.55, 1, 0.7, 0.2, 0.85, 0]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
-# EASED (of the first look's "Local Contrast") acts fully from about 0.4 on and at 0.6 on black, so that a
+# EASED (of the first look's "Local Contrast") acts fully from about 0.4 on and at 0.8 on black, so that a
 # shaded wall keeps its grain without turning gritty
-EASED = [0, 0.6, 0.2, 0.8, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
+EASED = [0, 0.8, 0.2, 0.9, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
 # SKYWARD acts on the bright tones from about the middle on (a sky's clouds) and leaves the shade alone
 SKYWARD = [0, 0, 0.35, 0, 0.5, 0.6, 0.6, 1, 0.8, 1, 1, 1]
 # BELOW_WHITE acts on every tone but fades out over the brightest ones, where a clipped sky holds no clouds
@@ -232,7 +236,7 @@ CLEAN_WIDER_UPPER = [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, 
 # file name, time stamp, category, display name, operator stack; in the order of the tiles
 PRESETS = [
     ("01_natural_balanced", 1700000000, "natural", "Ausgewogen",
-     [SMOOTH(0.02, 0.1), tm("TMmeanlog", 0.12, 0.4, 0.0, 0.0, 0.0), LOCAL(0.02, 0.7, EASED), INTENSITY(0.51)]),
+     [SMOOTH(0.025, 0.105), tm("TMmeanlog", 0.12, 0.4, 0.0, 0.0, 0.0), LOCAL(0.03, 0.75, EASED), INTENSITY(0.51)]),
     ("02_natural_soft", 1700000001, "natural", "Weich",
      [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), LOCAL(1.0, 0.4, SHADOWS), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
