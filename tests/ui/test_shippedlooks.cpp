@@ -1214,7 +1214,7 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // and 4 levels); they hold every measure.
 // "Ausgebleicht" darkened the rock under the sea rock's ridge to 0.86 to 0.88 of the rock further in and lit
 // the hill beside its flank by 6 to 7 % (now 0.93 to 0.94 and 1.4 to 1.8 %), "Weicher Glanz" and "Kräftig"
-// blew 7 to 10 % of the old house's sunlit wall to white ("Weicher Glanz" now none), and "Klassisch" and
+// blew 7 to 10 % of the old house's sunlit wall to white (now none), and "Klassisch" and
 // "Sepia" mottled the sea rock's sky to 2.2 times the merged picture's fine structure (now 1.6 to 1.9).
 // The first look kept 0.80 to 0.83 of the texture in the sunlit tones (now 0.96 to 1.01) and scored 0.88 /
 // 0.87 / 0.95 by MEF-SSIM (now 0.943 / 0.965 / 0.979, at least enfuse's 0.942 / 0.952 / 0.977 in both forms).
@@ -1243,7 +1243,7 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const std::map<std::string, std::set<std::string>> notYet = {
         {"10_monochrome_dramatic", {"dark side", "lift"}},
         {"13_surreal_dramatic", {"dark side", "lift", "texture"}},
-        {"14_surreal_strong", {"lift", "shade hue", "white"}},
+        {"14_surreal_strong", {"lift", "shade hue"}},
     };
     std::vector<std::string> failing;
     const auto check = [&](const std::string& scene, const std::string& look, const char* measure,

@@ -67,8 +67,13 @@ operator does. It leaves black where it is and the shadows as they are, keeps a 
 between ground and sky, where distant hills lie (a curve that flattened those tones to a slope of 0.1 to
 0.25 erased the hills' texture), and of 0.8 to 1 in the sky, so that the clouds keep what the look draws
 out of them; a sharpening masked to the middle tones then gives the hills back their grain. "Kräftig" ends
-on a curve that is straight up to the highlights and brings white down to 0.97, so
-that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out.
+on a curve that is straight up to the middle tones and brings white down to 0.92, so
+that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out. Its
+colour boost raises the largest channel of a bright, coloured pixel above the pixel's luminance, so a curve
+that holds the luminance just under white still let that channel clip: on the real photographs a sunlit
+wall went white over 7 to 8 % of an old house's picture (white at 0.97). The headroom the curve now leaves
+above the bright tones (0.8 to 0.76, white to 0.92) keeps the boosted channel under white and the wall its
+texture, without taking the look's colour back (it stays the most colourful look).
 A second "Local Contrast" masked to the shadows gives "Weich", "Weicher Glanz" and "Ausgebleicht" the
 texture of a shaded wall (at least 0.8 of the first look's) without touching their skies; "Abendlicht" and
 "Sepia", whose smoothing leaves the shade alone, keep the wall's grain without it (with it, 2.5 times the
@@ -273,7 +278,7 @@ PRESETS = [
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
      [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
       SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
-      GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.6), (0.8, 0.79), (1, 0.97))]),
+      GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.59), (0.8, 0.76), (1, 0.92))]),
 ]
 
 
