@@ -1220,9 +1220,10 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // 0.87 / 0.95 by MEF-SSIM (now 0.943 / 0.965 / 0.979, at least enfuse's 0.942 / 0.952 / 0.977 in both forms).
 // "Klassisch" and "Weicher Glanz" lit the hill beside a rock's flank by 3.3 to 3.6 % and 3.1 % (now at most
 // 2.8 and 2.2 %).
-// What no look holds yet stands in notYet: the fog beside a flank and the dark side under a ridge in most
-// strong looks, the olive shade of "Kräftig" (14 levels on the sea rock) and more; the test prints every
-// figure and, at its end, every measure not held.
+// What no look holds yet stands in notYet: the fog beside a flank and the dark side under a ridge in
+// "Starker Kontrast" and "Dramatisch", the waxy sunlit rock of "Dramatisch", and the fog beside the sea rock
+// and the olive shade (14 levels) of "Kräftig"; the test prints every figure and, at its end, every measure
+// not held.
 TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const QString folder = QString(LUMIVO_SOURCE_DIR) + "/../shared/real-brackets";
     if (!QFileInfo(folder).isDir())
