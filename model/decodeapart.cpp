@@ -401,9 +401,11 @@ double SetBaseSecondsForTest(double seconds) { return s_baseSecondsForTest.excha
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
 
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
-                 QString* failure) {
+                 QString* failure, bool* helperMissing) {
     if (failure)
         failure->clear();
+    if (helperMissing)
+        *helperMissing = false;
     const auto fail = [failure](const QString& why) {
         if (failure)
             *failure = why;
@@ -456,10 +458,13 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     if (!done) {
         helper = SHelper();
         const QByteArray type = QByteArray::number(int(format)), options = QByteArray::number(flags);
-        if (!start(program, {path, type, options, QByteArray::number(qulonglong(limit))}, &helper))
+        if (!start(program, {path, type, options, QByteArray::number(qulonglong(limit))}, &helper)) {
+            if (helperMissing)
+                *helperMissing = true;
             return fail(
                 tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
                     .arg(helperPath));
+        }
         outcome = follow(helper, false, onMessage);
     }
 

@@ -22,8 +22,10 @@ using MessageHandler = void (*)(FREE_IMAGE_FORMAT format, const char* message);
 /// The bitmap the library decodes from the file (as FreeImage_Load with these arguments would give it),
 /// or null. When the helper died, overran its time, could not be started or sent no whole picture, the
 /// result is null and failure (when given) says why, as the user reads it; it stays empty otherwise.
+/// helperMissing (when given) says whether the failure lies with the program, not the file: the helper
+/// could not be started.
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
-                 QString* failure);
+                 QString* failure, bool* helperMissing = nullptr);
 
 /// The helper's path: beside the running executable, unless a test gave another.
 QString HelperPath();

@@ -321,9 +321,9 @@ void CLoadThread::run() {
                 warned = true;
             }
         }
-        // a helper that died or overran: the file is damaged, and the user reads what stopped the library
+        // a helper that died or overran (the file is damaged) or could not be started: the user reads why
         if (!m_Failure.isEmpty())
-            Report(MESSAGE_ERROR, StoppedText(m_Failure));
+            Report(MESSAGE_ERROR, m_Failure);
         // An error, not a warning: the user must read it, and the progress window holds its log open only
         // for errors.
         if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
@@ -415,8 +415,11 @@ FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray co
     CImageLoader::InstallMessageHandler();
     int messages = 0;
     t_pDecodeMessages = &messages;
-    FIBITMAP* bitmap = decodeapart::Decode(type, path, flags, freeImageMessage, failure);
+    bool helperMissing = false;
+    FIBITMAP* bitmap = decodeapart::Decode(type, path, flags, freeImageMessage, failure, &helperMissing);
     t_pDecodeMessages = nullptr;
+    if (failure && !failure->isEmpty() && !helperMissing)
+        *failure = StoppedText(*failure);
     if (damaged)
         *damaged = messages > 0;
     return bitmap;

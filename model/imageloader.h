@@ -59,7 +59,8 @@ class CLoadThread : public QThread {
     /// Decodes in the decoder helper (see decodeapart.h) with the library's messages watched on the
     /// calling thread; damaged (when given) says whether one of them told of damage (a file cut short,
     /// corrupt data) though a bitmap may have come. When the helper died or overran, failure (when given)
-    /// says why, as the user reads it, and the result is null.
+    /// is the whole note the user reads of the file (StoppedText), and the result is null; when the helper
+    /// could not be started, it says so alone: the file is not at fault.
     static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
                                          bool* damaged, QString* failure = nullptr);
     /// What the user reads of a file the decoder helper stopped on: the note of a damaged file that cannot
@@ -93,7 +94,7 @@ class CLoadThread : public QThread {
     float m_fLuminance;
     bool m_bDamaged = false;
     unsigned short* m_pPlane = nullptr;
-    QString m_Failure; // why the decoder helper gave no picture, when it died or overran
+    QString m_Failure; // the note of a file the decoder helper gave no picture of (DecodeTellingDamage)
     PlaneFilter m_PlaneFilter = nullptr;
     modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
 };

@@ -217,7 +217,7 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
 }
 // A program in the helper's place that dies, hangs, ends without a picture, or hands back a size other than
 // its pixels': the file is named as damaged with the cause, and no picture comes; without a helper to
-// start, nothing is decoded in the program.
+// start, nothing is decoded in the program, and the note says only that (the file is not at fault).
 TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
     struct Case {
         const char* script;
@@ -264,9 +264,9 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         }
         MessageLog log;
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
-        EXPECT_EQ(
-            log.count("sound.png: " + CLoadThread::UnreadableText() + " " + cases[k].cause, MESSAGE_ERROR),
-            1);
+        // a helper that cannot be started is no fault of the file: no word of damage then
+        const QString damaged = cases[k].script ? CLoadThread::UnreadableText() + " " : QString();
+        EXPECT_EQ(log.count("sound.png: " + damaged + cases[k].cause, MESSAGE_ERROR), 1);
     }
 }
 

@@ -77,7 +77,7 @@ class HDRBatchLoadThread : public QThread {
     int m_iOpenError = 0;      ///< the system's error number when the file could not be opened
     bool m_bNoPicture = false; ///< nothing decoded, and the content is of no image format at all
     bool m_bDamaged = false;   ///< the decoder told of damage (cut short, corrupt) though it gave pixels
-    QString m_sFailure;        ///< why the decoder helper gave no picture, when it died or overran
+    QString m_sFailure;        ///< the note of a file the decoder helper gave no picture of
     QString m_sCause; ///< why the file gave no picture (refused unread, or too damaged to read), as loaded
 
     /// The window stops waiting for a decode that does not return: once it does, the thread frees its

@@ -359,8 +359,7 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     else if (!thread->m_sCause.isEmpty())
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sCause, PROGRESS_ERROR);
     else if (!thread->m_sFailure.isEmpty())
-        leaveOut(thread->m_sPath, m_LeftOut.unreadable, CLoadThread::StoppedText(thread->m_sFailure),
-                 PROGRESS_ERROR);
+        leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sFailure, PROGRESS_ERROR);
     else if (thread->m_bNoPicture)
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, tr("Der Inhalt der Datei ist kein Bild."),
                  PROGRESS_ERROR);
