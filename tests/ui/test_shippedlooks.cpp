@@ -926,8 +926,8 @@ TEST_P(ShippedLooksTest, EveryRowOfEveryShippedLookIsEditedOnItsOwnPage) {
             }
         }
     }
-    // the tone mappings of three looks, a colour temperature and a bleach bypass
-    EXPECT_EQ(unlisted, 5);
+    // the tone mappings of two looks, a colour temperature and a bleach bypass
+    EXPECT_EQ(unlisted, 4);
 }
 
 // The looks on a JPEG bracket of a landscape at sunset, saved at a camera's quality 75: a smooth sky from
@@ -1220,10 +1220,11 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
 // 0.87 / 0.95 by MEF-SSIM (now 0.943 / 0.965 / 0.979, at least enfuse's 0.942 / 0.952 / 0.977 in both forms).
 // "Klassisch" and "Weicher Glanz" lit the hill beside a rock's flank by 3.3 to 3.6 % and 3.1 % (now at most
 // 2.8 and 2.2 %).
+// "Kräftig" lit the hill beside the sea rock's flank by 4.4 to 4.6 % and turned its shade olive, blue less
+// green 14 levels below the merged picture's (now at most 2.2 % and 5.7 levels).
 // What no look holds yet stands in notYet: the fog beside a flank and the dark side under a ridge in
-// "Starker Kontrast" and "Dramatisch", the waxy sunlit rock of "Dramatisch", and the fog beside the sea rock
-// and the olive shade (14 levels) of "Kräftig"; the test prints every figure and, at its end, every measure
-// not held.
+// "Starker Kontrast" and "Dramatisch" and the waxy sunlit rock of "Dramatisch"; the test prints every
+// figure and, at its end, every measure not held.
 TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const QString folder = QString(LUMIVO_SOURCE_DIR) + "/../shared/real-brackets";
     if (!QFileInfo(folder).isDir())
@@ -1244,7 +1245,6 @@ TEST_P(ShippedLooksTest, NoShippedLookCrushesFogsOutlinesOrCastsARealScene) {
     const std::map<std::string, std::set<std::string>> notYet = {
         {"10_monochrome_dramatic", {"dark side", "lift"}},
         {"13_surreal_dramatic", {"dark side", "lift", "texture"}},
-        {"14_surreal_strong", {"lift", "shade hue"}},
     };
     std::vector<std::string> failing;
     const auto check = [&](const std::string& scene, const std::string& look, const char* measure,

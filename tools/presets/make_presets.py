@@ -25,7 +25,7 @@ before their two passes as well. The smoothing stays below a radius of 14 pixels
 samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
 The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
-Kontrast" 0.25 and "Kräftig" 0.2; only the surreal "Dramatisch" a little more): both lift a difference by its
+Kontrast" 0.25; only the surreal "Dramatisch" a little more): both lift a difference by its
 square root, so a step of a sixteenth of a level comes out as specks and tiles, and a smooth sky mottles.
 The looks take their local contrast from "Local Contrast" and "Schärfen", whose gain stays in proportion
 to the difference (and "Schärfen" leaves the smallest ones alone), and their colour from the contrast of
@@ -177,6 +177,17 @@ added a part. It now cleans with "Entrauschen" alone, takes the small window (0.
 which left a hazy sky no mottle to draw out, and gets its texture from "Local Contrast" over the widest
 window and "Schärfen", as "Klare Linien" does, before it turns grey: the lift stays at 2.8 % or below and
 the sunlit rock keeps 0.85 to 0.93 of the merged picture's texture (before 0.81 to 0.86).
+"Kräftig" brightened its shade with the gradient-luminance tone mapping, which multiplies a dark pixel's
+colour by up to several times: the faint yellow of a shaded rock came out as an olive cast (blue less green
+14 levels below the merged picture's in the sea rock's shade), and "Local Contrast" at 0.6 over the widest
+window lit the hazy hill beside the rock's flank by 4 to 5 % (with the tone mapping alone, 1.6 %). It now
+takes the mean-value tone mapping over the small window (0.06) that "Klare Linien" takes, at 0.5 and without
+macro detail, which lifts the shade less and keeps its hue within 6 levels of the merged picture's; the
+widest "Local Contrast" acts at 0.35, and a second one over a small window (0.03), whose edge-aware surround
+lights no fog beside a flank, gives the rock and the hills their texture (0.93 to 0.97 of the merged
+picture's in the sunlit tones, before 0.82 to 0.95). At 0.75 that small window darkened the rock under a
+bright ridge to 0.92 of the rock further in; at 0.5 it stays at 0.95. The look keeps its colour boost and
+contrast and stays the most colourful.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -276,8 +287,8 @@ PRESETS = [
       LOCAL(1.0, 0.7, BELOW_WHITE), SHARPEN(1.0, BELOW_SKY), BASIC(0.47, 0.71, 0.6, TOE),
       GRADATION((0, 0), (0.15, 0.15), (0.4, 0.36), (0.6, 0.49), (0.8, 0.69), (1, 0.875)), SHARPEN(0.8, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
-      SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
+     [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMmeanlog", 0.06, 0.5, 0.4, 0.0, 0.0), LOCAL(1.0, 0.35),
+      LOCAL(0.03, 0.5), SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
       GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.59), (0.8, 0.76), (1, 0.92))]),
 ]
 
