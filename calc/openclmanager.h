@@ -144,6 +144,8 @@ class OpenCLManager {
     int executeStripes(const char* name, unsigned int width, unsigned int height, void* source,
                        void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
                        int radius, int category, float progressStart, float progressSpan);
+    int screenPass(Device& d, const char* pass, unsigned int width, unsigned int height, cl_mem source,
+                   cl_mem destination, cl_mem params);
     int finishChainOnHost(void* destination, unsigned int width, unsigned int height, unsigned int srcBpp,
                           unsigned int dstBpp, bool copyToHost);
     void releaseImages();
