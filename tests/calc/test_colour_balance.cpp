@@ -345,6 +345,7 @@ TEST_F(FixedHuesTest, ActAlikeOnTheNumbersOfAWideSpace) {
         {"MP_calcPixelC64", nullptr},
         {"MP_calcPixelPopart", nullptr, true},
         {"MP_calcPixelUnderWater", nullptr},
+        {"MP_calcPixelYeartime", nullptr},
     };
     expectAlikeOnWideNumbers(cases, std::size(cases));
 }
