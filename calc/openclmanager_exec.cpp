@@ -237,16 +237,8 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
             if (!checkErr(m_lastError = err, "clCreateKernel"))
                 result = -6;
             if (result == 0) {
-                const cl_uint w = width, h = height;
-                const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
-                const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
-                const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &m_images[m_sourceIndex]);
-                const cl_int e3 =
-                    m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_images[m_destinationIndex]);
-                const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
-                m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
-                if (!checkErr(m_lastError, "clSetKernelArg"))
-                    result = -6;
+                result = setImageArgs(kernel, width, height, m_images[m_sourceIndex],
+                                      m_images[m_destinationIndex], paramBuffer);
             }
             // a kernel of colours seen on the screen reads a copy of the source in sRGB's numbers
             const MP_ScreenNumbers screen =
@@ -362,17 +354,9 @@ int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned
             result = -6;
         if (result != 0)
             break;
-        const cl_uint w = width, h = uploadRows;
-        const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
-        const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
-        const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input);
-        const cl_int e3 = m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
-        const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
-        m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
-        if (!checkErr(m_lastError, "clSetKernelArg")) {
-            result = -6;
+        result = setImageArgs(kernel, width, uploadRows, input, output, paramBuffer);
+        if (result != 0)
             break;
-        }
         result =
             partitionLineKernel(kernel, kernelFirst, width, rows,
                                 unsigned(MP_UI_getMaxPixelPerKernel(name, params)), d.queue, -1, 0.0f, 0.0f);
@@ -408,20 +392,25 @@ int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned
     return result;
 }
 
+int OpenCLManager::setImageArgs(cl_kernel kernel, unsigned int width, unsigned int rows, cl_mem input,
+                                cl_mem output, cl_mem params) {
+    const cl_uint w = width, h = rows;
+    const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
+    const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
+    const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input);
+    const cl_int e3 = m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
+    const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &params);
+    m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
+    return checkErr(m_lastError, "clSetKernelArg") ? 0 : -6;
+}
+
 int OpenCLManager::screenPass(Device& d, const char* pass, unsigned int width, unsigned int height,
                               cl_mem source, cl_mem destination, cl_mem params) {
     cl_int err = CL_SUCCESS;
     cl_kernel kernel = m_cl.clCreateKernel(d.program, pass, &err);
     if (!checkErr(m_lastError = err, "clCreateKernel"))
         return -6;
-    const cl_uint w = width, h = height;
-    const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
-    const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
-    const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &source);
-    const cl_int e3 = m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &destination);
-    const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &params);
-    m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
-    int result = checkErr(m_lastError, "clSetKernelArg") ? 0 : -6;
+    int result = setImageArgs(kernel, width, height, source, destination, params);
     if (result == 0)
         result = partitionLineKernel(kernel, 0, width, height, width * height, d.queue, -1, 0.0f, 0.0f);
     m_cl.clReleaseKernel(kernel);
