@@ -13,15 +13,32 @@ float _progressdelta = 0.0f;
 
 namespace {
 
+// The launcher of a kernel whose hues or colours are colours seen on the screen.
+template <MP_LauncherFunc launcher, bool keeping>
+int onScreenNumbers(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,
+                    int dstBpp, MP_Params* params) {
+    return MP_runOnScreenNumbers(launcher, keeping, width, height, src, dst, srcBpp, dstBpp, params);
+}
+
 #define LUMIVO_LAUNCHER_PTR_CPU(name) &MP_calcPixel##name
 #define LUMIVO_LAUNCHER_PTR_NONE(name) nullptr
+#define LUMIVO_LAUNCHER_PTR_SCREEN(name) &onScreenNumbers<&MP_calcPixel##name, false>
+#define LUMIVO_LAUNCHER_PTR_SCREENKEEP(name) &onScreenNumbers<&MP_calcPixel##name, true>
+#define LUMIVO_SCREEN_CPU MP_SPACE_NUMBERS
+#define LUMIVO_SCREEN_NONE MP_SPACE_NUMBERS
+#define LUMIVO_SCREEN_SCREEN MP_SCREEN_CLAMPED
+#define LUMIVO_SCREEN_SCREENKEEP MP_SCREEN_KEEPING
 #define LUMIVO_FORM_LATER true
 #define LUMIVO_FORM_BOTH false
 #define LUMIVO_OPENCL_CL true
 #define LUMIVO_OPENCL_NOCL false
 #define KERNEL(name, form, launcher, opencl, twin)                                                           \
-    {"MP_calcPixel" #name, LUMIVO_FORM_##form, LUMIVO_LAUNCHER_PTR_##launcher(name), LUMIVO_OPENCL_##opencl, \
-     twin},
+    {"MP_calcPixel" #name,                                                                                   \
+     LUMIVO_FORM_##form,                                                                                     \
+     LUMIVO_LAUNCHER_PTR_##launcher(name),                                                                   \
+     LUMIVO_OPENCL_##opencl,                                                                                 \
+     twin,                                                                                                   \
+     LUMIVO_SCREEN_##launcher},
 const MP_KernelInfo kKernelList[] = {
 #include "kernel_list.def"
 };
@@ -37,6 +54,11 @@ thread_local bool t_insideKernelCall = false;
 
 const MP_KernelInfo* MP_KernelList() { return kKernelList; }
 int MP_KernelListSize() { return kKernelCount; }
+
+MP_ScreenNumbers MP_kernelScreenNumbers(const char* name) {
+    const MP_KernelInfo* k = MP_FindKernel(name);
+    return k ? k->screen : MP_SPACE_NUMBERS;
+}
 
 const MP_KernelInfo* MP_FindKernel(const char* name) {
     if (!name)

@@ -144,6 +144,11 @@ class OpenCLManager {
     int executeStripes(const char* name, unsigned int width, unsigned int height, void* source,
                        void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
                        int radius, int category, float progressStart, float progressSpan);
+    /// The arguments every image kernel takes: width, rows, source, destination, record; 0 or -6.
+    int setImageArgs(cl_kernel kernel, unsigned int width, unsigned int rows, cl_mem input, cl_mem output,
+                     cl_mem params);
+    int screenPass(Device& d, const char* pass, unsigned int width, unsigned int height, cl_mem source,
+                   cl_mem destination, cl_mem params);
     int finishChainOnHost(void* destination, unsigned int width, unsigned int height, unsigned int srcBpp,
                           unsigned int dstBpp, bool copyToHost);
     void releaseImages();

@@ -153,8 +153,10 @@ int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned 
         MP_UI_GetMaxMemAllocSize(mode) > wholeNeed) {
         result = executeKernelFull(name, width, height, source, destination, srcBpp, dstBpp, params, category,
                                    progressStart, progressSpan, upload, download);
-    } else if (mode >= MP_CALCMODE_OPENCL_CPU) {
-        // Stripes read the host source: a pending chain comes back to the host first.
+    } else if (mode >= MP_CALCMODE_OPENCL_CPU &&
+               !(MP_screenNumbersSet(params) && MP_kernelScreenNumbers(name) != MP_SPACE_NUMBERS)) {
+        // Stripes read the host source: a pending chain comes back to the host first. (A kernel of colours
+        // seen on the screen converts a picture of a wide working space as a whole: it runs on the CPU.)
         void* input = source;
         if (!upload && !m_keepDeviceImages && m_images[m_sourceIndex] &&
             finishChainOnHost(destination, width, height, srcBpp, dstBpp, true) == 0)
@@ -213,6 +215,7 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
             result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
 
         cl_kernel kernel = nullptr;
+        cl_mem screenSource = nullptr;
         if (result == 0) {
             releaseEvents(m_writeEvents);
             cl_event event = nullptr;
@@ -234,21 +237,32 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
             if (!checkErr(m_lastError = err, "clCreateKernel"))
                 result = -6;
             if (result == 0) {
-                const cl_uint w = width, h = height;
-                const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
-                const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
-                const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &m_images[m_sourceIndex]);
-                const cl_int e3 =
-                    m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_images[m_destinationIndex]);
-                const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
-                m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
-                if (!checkErr(m_lastError, "clSetKernelArg"))
+                result = setImageArgs(kernel, width, height, m_images[m_sourceIndex],
+                                      m_images[m_destinationIndex], paramBuffer);
+            }
+            // a kernel of colours seen on the screen reads a copy of the source in sRGB's numbers
+            const MP_ScreenNumbers screen =
+                MP_screenNumbersSet(params) ? MP_kernelScreenNumbers(name) : MP_SPACE_NUMBERS;
+            if (result == 0 && screen != MP_SPACE_NUMBERS) {
+                screenSource = m_cl.clCreateBuffer(d.context, CL_MEM_READ_WRITE, srcBytes, nullptr, &err);
+                if (!checkErr(m_lastError = err, "clCreateBuffer"))
+                    result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : -6;
+                else
+                    result = screenPass(d, "MP_screenNumbersIn", width, height, m_images[m_sourceIndex],
+                                        screenSource, paramBuffer);
+                if (result == 0 &&
+                    !checkErr(m_lastError = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &screenSource),
+                              "clSetKernelArg"))
                     result = -6;
             }
             if (result == 0)
                 result = partitionLineKernel(kernel, 0, width, height,
                                              unsigned(MP_UI_getMaxPixelPerKernel(name, params)), d.queue,
                                              category, progressStart, progressSpan);
+            if (result == 0 && screen != MP_SPACE_NUMBERS)
+                result = screenPass(
+                    d, screen == MP_SCREEN_KEEPING ? "MP_screenNumbersOutKeeping" : "MP_screenNumbersOut",
+                    width, height, m_images[m_sourceIndex], m_images[m_destinationIndex], paramBuffer);
             if (result == 0 && download) {
                 m_lastError = m_cl.clEnqueueReadBuffer(
                     d.queue, m_images[m_destinationIndex], CL_FALSE, 0, dstBytes, destination,
@@ -265,8 +279,9 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
             else if (kernel)
                 m_cl.clReleaseKernel(kernel);
         }
-        if (paramBuffer)
-            checkErr(m_lastError = m_cl.clReleaseMemObject(paramBuffer), "clReleaseMemObject");
+        for (cl_mem m : {paramBuffer, screenSource})
+            if (m)
+                checkErr(m_lastError = m_cl.clReleaseMemObject(m), "clReleaseMemObject");
         releaseEvents(m_writeEvents);
         releaseEvents(m_kernelEvents);
         if (result == 0) {
@@ -339,17 +354,9 @@ int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned
             result = -6;
         if (result != 0)
             break;
-        const cl_uint w = width, h = uploadRows;
-        const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
-        const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
-        const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input);
-        const cl_int e3 = m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
-        const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
-        m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
-        if (!checkErr(m_lastError, "clSetKernelArg")) {
-            result = -6;
+        result = setImageArgs(kernel, width, uploadRows, input, output, paramBuffer);
+        if (result != 0)
             break;
-        }
         result =
             partitionLineKernel(kernel, kernelFirst, width, rows,
                                 unsigned(MP_UI_getMaxPixelPerKernel(name, params)), d.queue, -1, 0.0f, 0.0f);
@@ -382,6 +389,31 @@ int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned
         if (m)
             checkErr(m_lastError = m_cl.clReleaseMemObject(m), "clReleaseMemObject");
     releaseEvents(m_writeEvents);
+    return result;
+}
+
+int OpenCLManager::setImageArgs(cl_kernel kernel, unsigned int width, unsigned int rows, cl_mem input,
+                                cl_mem output, cl_mem params) {
+    const cl_uint w = width, h = rows;
+    const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
+    const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
+    const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input);
+    const cl_int e3 = m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
+    const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &params);
+    m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
+    return checkErr(m_lastError, "clSetKernelArg") ? 0 : -6;
+}
+
+int OpenCLManager::screenPass(Device& d, const char* pass, unsigned int width, unsigned int height,
+                              cl_mem source, cl_mem destination, cl_mem params) {
+    cl_int err = CL_SUCCESS;
+    cl_kernel kernel = m_cl.clCreateKernel(d.program, pass, &err);
+    if (!checkErr(m_lastError = err, "clCreateKernel"))
+        return -6;
+    int result = setImageArgs(kernel, width, height, source, destination, params);
+    if (result == 0)
+        result = partitionLineKernel(kernel, 0, width, height, width * height, d.queue, -1, 0.0f, 0.0f);
+    m_cl.clReleaseKernel(kernel);
     return result;
 }
 

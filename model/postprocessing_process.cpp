@@ -7,6 +7,7 @@
 #include "MP_buffers.h"
 #include "MP_execute.h"
 #include "MP_helpers.h"
+#include "MP_kernels.h"
 #include "MP_luminance.h"
 #include "MP_policy.h"
 #include "MP_state.h"
@@ -88,8 +89,12 @@ thread_local int g_runSpace = colourprofile::SPACE_SOURCE;
 // gave the picture another colour than in sRGB; a tone or a tint mixed by the pixel's brightness on the
 // space's numbers took another brightness (the sepia of a look came out lighter in ProPhoto RGB); the
 // glow of "Bildleuchten" carries a temperature too (the soft glow of a look turned pink in ProPhoto RGB),
-// and the greyscale conversion weighs hue sectors, which lie elsewhere on the space's numbers.
+// and the greyscale conversion weighs hue sectors, which lie elsewhere on the space's numbers. The kernels
+// of fixed hues and colours (a hue range, a palette, a sky's blue, a gradient's colour) are run on them as
+// a whole by their launchers (MP_kernelScreenNumbers).
 bool actsOnScreenNumbers(const char* kernel) {
+    if (MP_kernelScreenNumbers(kernel) != MP_SPACE_NUMBERS)
+        return true;
     for (const char* k : {"MP_calcPixelColorTemperature", "MP_calcPixelDaytime", "MP_calcPixelWhitebalance",
                           "MP_calcPixelYeartime", "MP_calcPixelSepia", "MP_calcPixelColorMix",
                           "MP_calcPixelImageBloom", "MP_calcPixelGreyscale"})

@@ -468,10 +468,12 @@ const float kSeason[10][5] = {{0.25f, 0.5f, 0.5f, 0.95f, 0.25f}, {0.28f, 0.55f, 
                               {0.28f, 0.4f, 0.5f, 0.39f, 0.28f}, {0.1f, 0.45f, 0.5f, 0.25f, 0.1f}};
 } // namespace
 
-int MP_calcPixelYeartime(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,
-                         int dstBpp, MP_Params* params) {
-    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
-        return c;
+namespace {
+// The season's stages, on the numbers sRGB gives the picture in a wide working space (MP_calcPixelYeartime):
+// the palette's colour families and the temperature are colours seen on the screen, and the light of the
+// last stage falls on them as in sRGB.
+int seasonStages(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
+                 MP_Params* params) {
     // The stages write 6-byte pixels whatever the caller names.
     auto* scratch = static_cast<unsigned short*>(std::malloc(size_t(width) * size_t(height) * 6));
     if (!scratch)
@@ -487,6 +489,7 @@ int MP_calcPixelYeartime(int width, int height, const unsigned short* src, unsig
     MP_Params* local = new MP_Params(*params);
     for (int row = 0; row < 8; ++row)
         local->p[row][0] = value(row);
+    local->p[MP_SCREEN_ROW][MP_SCREEN_AT] = 0.0f; // the stages receive sRGB's numbers
     MP_calcPixelColorPalette(width, height, src, scratch, srcBpp, 6, local);
 
     local->p[0][0] = value(8);
@@ -507,4 +510,12 @@ int MP_calcPixelYeartime(int width, int height, const unsigned short* src, unsig
     std::free(scratch);
     (void)dstBpp;
     return 0;
+}
+} // namespace
+
+int MP_calcPixelYeartime(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,
+                         int dstBpp, MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    return MP_runOnScreenNumbers(seasonStages, true, width, height, src, dst, srcBpp, dstBpp, params);
 }

@@ -245,28 +245,84 @@ inline int MP_screenNumbers(STRUCTTYPE Params* params) {
     return params->p[MP_SCREEN_ROW][MP_SCREEN_AT] == 1.0f && params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1] > 0.0f;
 }
 
-// A pixel's channels as sRGB's numbers.
-inline float3 MP_toScreen(float3 c, STRUCTTYPE Params* params) {
+// A pixel's channels as sRGB's linear light, and sRGB's linear light as the space's.
+inline float3 MP_screenLinear(float3 c, STRUCTTYPE Params* params) {
     STRUCTTYPE float* s = params->p[MP_SCREEN_ROW] + MP_SCREEN_AT;
     float g = s[1];
     float3 l = (float3)(pow(c.x, g), pow(c.y, g), pow(c.z, g));
-    return (float3)(MP_srgbEncode(s[2] * l.x + s[3] * l.y + s[4] * l.z),
-                    MP_srgbEncode(s[5] * l.x + s[6] * l.y + s[7] * l.z),
-                    MP_srgbEncode(s[8] * l.x + s[9] * l.y + s[10] * l.z));
+    return (float3)(s[2] * l.x + s[3] * l.y + s[4] * l.z, s[5] * l.x + s[6] * l.y + s[7] * l.z,
+                    s[8] * l.x + s[9] * l.y + s[10] * l.z);
+}
+
+inline float3 MP_spaceLinear(float3 l, STRUCTTYPE Params* params) {
+    STRUCTTYPE float* s = params->p[MP_SCREEN_ROW] + MP_SCREEN_AT;
+    return (float3)(s[11] * l.x + s[12] * l.y + s[13] * l.z, s[14] * l.x + s[15] * l.y + s[16] * l.z,
+                    s[17] * l.x + s[18] * l.y + s[19] * l.z);
+}
+
+inline float3 MP_screenDecode(float3 n) {
+    return (float3)(MP_srgbDecode(n.x), MP_srgbDecode(n.y), MP_srgbDecode(n.z));
+}
+
+// A pixel's channels as sRGB's numbers.
+inline float3 MP_toScreen(float3 c, STRUCTTYPE Params* params) {
+    float3 s = MP_screenLinear(c, params);
+    return (float3)(MP_srgbEncode(s.x), MP_srgbEncode(s.y), MP_srgbEncode(s.z));
 }
 
 // sRGB's numbers back as the picture's channels (not clamped).
 inline float3 MP_fromScreen(float3 n, STRUCTTYPE Params* params) {
-    STRUCTTYPE float* s = params->p[MP_SCREEN_ROW] + MP_SCREEN_AT;
-    float g = 1.0f / s[1];
-    float3 l = (float3)(MP_srgbDecode(n.x), MP_srgbDecode(n.y), MP_srgbDecode(n.z));
-    float3 v = (float3)(s[11] * l.x + s[12] * l.y + s[13] * l.z, s[14] * l.x + s[15] * l.y + s[16] * l.z,
-                        s[17] * l.x + s[18] * l.y + s[19] * l.z);
-    v = fmax(v, (float3)(0.0f));
+    float g = 1.0f / params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1];
+    float3 v = fmax(MP_spaceLinear(MP_screenDecode(n), params), (float3)(0.0f));
     return (float3)(pow(v.x, g), pow(v.y, g), pow(v.z, g));
 }
 
 // A result clamped to 0..1 as in sRGB's numbers, never further out than the value it came from.
 inline float3 MP_clampAsScreen(float3 v, float3 was) {
     return clamp(v, fmin(was, (float3)(0.0f)), fmax(was, (float3)(1.0f)));
+}
+
+// The kernels whose hues or colours are colours seen on the screen run on a picture of a wide working space
+// between these two passes: the first brings the source into sRGB's numbers, clamped to sRGB, for the
+// kernel to read; the second brings the kernel's result back in place, and the keeping form adds the part
+// of a colour beyond sRGB that the clamp took off (read from the untouched source).
+__kernel void MP_screenNumbersIn(const uint sizex, const uint sizey, __global unsigned short* source,
+                                 __global unsigned short* dest, __global struct Params* params) {
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    float3 n = MP_toScreen(MP_tex2D16intNoClip(x, y, sizex, source).xyz, params);
+    vstore3(convert_ushort3_sat_rte(clamp(n, 0.0f, 1.0f) * 65535.0f), y * (int)sizex + x, dest);
+}
+
+inline void MP_screenNumbersBack(const uint sizex, const uint sizey, __global unsigned short* source,
+                                 __global unsigned short* dest, __global struct Params* params, int keeping) {
+    int x = get_global_id(0);
+    int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    float3 beyond = (float3)(0.0f);
+    if (keeping) {
+        float3 c = MP_tex2D16intNoClip(x, y, sizex, source).xyz;
+        float3 l = (float3)(pow(c.x, params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1]),
+                            pow(c.y, params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1]),
+                            pow(c.z, params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1]));
+        beyond = l - MP_spaceLinear(MP_screenDecode(clamp(MP_toScreen(c, params), 0.0f, 1.0f)), params);
+    }
+    float g = 1.0f / params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1];
+    float3 v = MP_spaceLinear(MP_screenDecode(MP_tex2D16intNoClip(x, y, sizex, dest).xyz), params) + beyond;
+    v = fmax(v, (float3)(0.0f));
+    v = (float3)(pow(v.x, g), pow(v.y, g), pow(v.z, g));
+    vstore3(convert_ushort3_sat_rte(clamp(v, 0.0f, 1.0f) * 65535.0f), y * (int)sizex + x, dest);
+}
+
+__kernel void MP_screenNumbersOut(const uint sizex, const uint sizey, __global unsigned short* source,
+                                  __global unsigned short* dest, __global struct Params* params) {
+    MP_screenNumbersBack(sizex, sizey, source, dest, params, 0);
+}
+
+__kernel void MP_screenNumbersOutKeeping(const uint sizex, const uint sizey, __global unsigned short* source,
+                                         __global unsigned short* dest, __global struct Params* params) {
+    MP_screenNumbersBack(sizex, sizey, source, dest, params, 1);
 }

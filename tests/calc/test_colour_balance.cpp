@@ -156,6 +156,62 @@ void daytimeParams(MP_Params& p) {
     setCurve(p.p[1], kRising);
 }
 
+struct SCase {
+    const char* kernel;
+    void (*params)(MP_Params&); // null: spreadParams
+    bool steps = false;         // a posterisation or an edge's gain: a pixel may flip by a rounding
+};
+
+// Every slider away from its middle, a rising "Maskierung" curve where the kernel has one.
+void spreadParams(const char* kernel, MP_Params& p) {
+    for (int k = 0; k < MP_MAX_PARAMETER - 1; ++k) {
+        p.p[k][0] = 0.3f + 0.05f * float(k);
+        p.p[k][1] = 0.35f;
+        p.p[k][2] = 0.9f; // a warm colour
+        p.p[k][3] = 0.55f;
+        p.p[k][4] = 0.2f;
+    }
+    const int curve = MP_UI_getKernelSplineIndex(kernel);
+    if (curve >= 0)
+        setCurve(p.p[curve], kRising);
+}
+
+// Each kernel on a picture of Adobe RGB and of ProPhoto RGB numbers, with the record saying how they become
+// sRGB's, gives the sRGB result brought into the space as the preparation brings colours there.
+void expectAlikeOnWideNumbers(const SCase* cases, size_t count) {
+    const Image16 src = testImage(41, 27);
+    for (int space : {1, 2}) {
+        const float* into = space == 2 ? ColorSpaceSRGBtoXYZD50 : ColorSpacesRGBXYZ[0];
+        const auto intoSpace = [&](Image16 img) {
+            MP_UI_convertColorSpace(img.data.data(), img.width, img.height, MP_SRGB_CURVE, into,
+                                    ColorSpacesXYZRGB[space], ColorSpacesGamma[space]);
+            return img;
+        };
+        const Image16 wide = intoSpace(src);
+        for (size_t k = 0; k < count; ++k) {
+            const SCase& c = cases[k];
+            SCOPED_TRACE(std::string(c.kernel) + (space == 1 ? " Adobe RGB" : " ProPhoto RGB"));
+            MP_Params p = testimg::kernelParams();
+            if (c.params)
+                c.params(p);
+            else
+                spreadParams(c.kernel, p);
+            const Image16 expected = intoSpace(testimg::runKernel(c.kernel, src, p));
+            ASSERT_TRUE(MP_UI_screenNumbers(space, p.p[MP_SCREEN_ROW] + MP_SCREEN_AT));
+            const Image16 out = testimg::runKernel(c.kernel, wide, p);
+            size_t off = 0;
+            for (size_t i = 0; i < out.data.size(); ++i)
+                off += std::abs(int(out.data[i]) - int(expected.data[i])) > 257 ? 1 : 0;
+            if (c.steps) // a step a rounding of the numbers may put a pixel on either side of
+                EXPECT_LE(off, out.data.size() / 200) << "within a level of an 8-bit picture but a few";
+            else
+                EXPECT_EQ(off, 0u) << "within a level of an 8-bit picture: "
+                                   << testimg::maxAbsDiff(out, expected);
+            EXPECT_GT(testimg::maxAbsDiff(expected, wide), 2000) << "the kernel changes the picture";
+        }
+    }
+}
+
 class ColourBalanceTest : public testimg::CalcTest {};
 
 TEST_F(ColourBalanceTest, KernelsFollowTheirFormulas) {
@@ -215,10 +271,6 @@ TEST_F(ColourBalanceTest, AcceptanceValues) {
 // kernel gives the colours it gives the same picture in sRGB: the sRGB result brought into the space as the
 // preparation brings colours there. On the space's own numbers the factors and the tone gave other colours.
 TEST_F(ColourBalanceTest, ColoursSeenOnTheScreenActAlikeOnTheNumbersOfAWideSpace) {
-    struct SCase {
-        const char* kernel;
-        void (*params)(MP_Params&);
-    };
     const SCase cases[] = {
         {"MP_calcPixelColorTemperature", temperatureParams},
         {"MP_calcPixelColorTemperature",
@@ -251,26 +303,51 @@ TEST_F(ColourBalanceTest, ColoursSeenOnTheScreenActAlikeOnTheNumbersOfAWideSpace
              p.p[1][4] = 153.0f / 255.0f;
          }},
     };
-    const Image16 src = testImage(41, 27);
-    for (int space : {1, 2}) {
-        const float* into = space == 2 ? ColorSpaceSRGBtoXYZD50 : ColorSpacesRGBXYZ[0];
-        const auto intoSpace = [&](Image16 img) {
-            MP_UI_convertColorSpace(img.data.data(), img.width, img.height, MP_SRGB_CURVE, into,
-                                    ColorSpacesXYZRGB[space], ColorSpacesGamma[space]);
-            return img;
-        };
-        const Image16 wide = intoSpace(src);
-        for (const SCase& c : cases) {
-            SCOPED_TRACE(std::string(c.kernel) + (space == 1 ? " Adobe RGB" : " ProPhoto RGB"));
-            MP_Params p = testimg::kernelParams();
-            c.params(p);
-            const Image16 expected = intoSpace(testimg::runKernel(c.kernel, src, p));
-            ASSERT_TRUE(MP_UI_screenNumbers(space, p.p[MP_SCREEN_ROW] + MP_SCREEN_AT));
-            const Image16 out = testimg::runKernel(c.kernel, wide, p);
-            EXPECT_LE(testimg::maxAbsDiff(out, expected), 257) << "within a level of an 8-bit picture";
-            EXPECT_GT(testimg::maxAbsDiff(expected, wide), 2000) << "the kernel changes the picture";
-        }
+    expectAlikeOnWideNumbers(cases, std::size(cases));
+}
+
+// The kernels of fixed hues and colours (a hue range, a palette, a sky's blue, a gradient's or a drawing's
+// colour) and those reading neighbours act on the numbers sRGB gives a picture of a wide working space as
+// on an sRGB picture: on the space's own numbers the hue ranges lay elsewhere and the colours came out
+// other than on the screen.
+// Every slider near its end: the neighbourhood kernels reach far on a small picture.
+void fullParams(MP_Params& p) {
+    for (int k = 0; k < MP_MAX_PARAMETER - 1; ++k)
+        p.p[k][0] = 0.95f;
+}
+
+class FixedHuesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { testimg::initCalc(lumivo::BuildForm::Later); }
+    void TearDown() override {
+        MP_UI_Release();
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
     }
+};
+
+TEST_F(FixedHuesTest, ActAlikeOnTheNumbersOfAWideSpace) {
+    const SCase cases[] = {
+        {"MP_calcPixelTiltColor", nullptr},
+        {"MP_calcPixelSinCity", nullptr},
+        {"MP_calcPixelInvSinCity", nullptr},
+        {"MP_calcPixelColorEnhance", fullParams, true},
+        {"MP_calcPixelColorSmooth", fullParams},
+        {"MP_calcPixelSkySmooth", fullParams},
+        {"MP_calcPixelAddReflector", nullptr},
+        {"MP_calcPixelComicPaint", nullptr, true},
+        {"MP_calcPixelPolarLight", nullptr},
+        {"MP_calcPixelMandelbrot", nullptr},
+        {"MP_calcPixelHSL", nullptr},
+        {"MP_calcPixelHueShift", nullptr},
+        {"MP_calcPixelHueExpose", nullptr},
+        {"MP_calcPixelPolfilter", nullptr},
+        {"MP_calcPixelColorPalette", fullParams, true},
+        {"MP_calcPixelC64", nullptr},
+        {"MP_calcPixelPopart", nullptr, true},
+        {"MP_calcPixelUnderWater", nullptr},
+        {"MP_calcPixelYeartime", nullptr},
+    };
+    expectAlikeOnWideNumbers(cases, std::size(cases));
 }
 
 TEST_F(ColourBalanceTest, DaytimeBoundsAStoredHourOutsideTheDay) {

@@ -4,12 +4,16 @@
 #include "operator_fixture.h"
 #include "testimages.h"
 
+#include "MP_colorspaces.h"
 #include "MP_policy.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "modelreport.h"
 #include "postprocessing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +29,7 @@ struct Call {
     float psf;
     int depthWidth;
     const unsigned short* depthMap;
+    MP_Params record;
 };
 
 class RecordingRunner : public IKernelRunner {
@@ -33,7 +38,7 @@ class RecordingRunner : public IKernelRunner {
     int Run(const char* kernel, unsigned int, unsigned int, unsigned short*, MP_Params* p, int category,
             float start, float range, bool upload, bool download) override {
         calls.push_back({kernel, upload, download, category, start, range, p->p[0][0], p->p[1][0], p->p[3][1],
-                         p->previewscalingfactor, p->depthmapwidth, p->depthmap});
+                         p->previewscalingfactor, p->depthmapwidth, p->depthmap, *p});
         return 0;
     }
     std::vector<std::string> names() const {
@@ -120,6 +125,32 @@ TEST_F(ChainTest, ConsecutiveDeviceKernelsKeepTheImageOnTheDevice) {
     ASSERT_EQ(runner.calls.size(), 2u);
     EXPECT_FALSE(runner.calls[0].download);
     EXPECT_TRUE(runner.calls[1].upload);
+}
+
+// A filter of fixed hues and colours acts, on a picture of a wide working space, on the numbers sRGB gives
+// it: the chain hands it the place that says how those numbers come about, and the colour a row names
+// stays the colour the user saw, in sRGB's numbers (converted into the space it would show another colour
+// once the kernel converts the picture). A kernel on the space's numbers receives the colour converted.
+TEST_F(ChainTest, FiltersOfFixedColoursReceiveTheScreensNumbersInAWideSpace) {
+    CPostProcessing::InitBuffer(image.data.data(), QSize(64, 48), QSize(64, 48), false,
+                                colourprofile::SPACE_PROPHOTO_RGB);
+    const float warm[3] = {0.9f, 0.5f, 0.2f};
+    const auto coloured = [&](const char* kernel) {
+        SOperator o = op(kernel, 0.7f, 0.6f);
+        o.parameters[1].eType = 3; // a row of red, green and blue
+        std::copy(warm, warm + 3, o.parameters[1].pfValues + 2);
+        return o;
+    };
+    preset.m_Operators << coloured("MP_calcPixelTiltColor") << coloured("MP_calcPixelSharpen");
+    preset.Process(64, 48, false);
+    ASSERT_EQ(runner.names(), (std::vector<std::string>{"MP_calcPixelTiltColor", "MP_calcPixelSharpen"}));
+    const MP_Params& filter = runner.calls[0].record;
+    EXPECT_EQ(filter.p[MP_SCREEN_ROW][MP_SCREEN_AT], 1.0f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(filter.p[1][2 + i], warm[i]) << i;
+    const MP_Params& plain = runner.calls[1].record;
+    EXPECT_EQ(plain.p[MP_SCREEN_ROW][MP_SCREEN_AT], 0.0f);
+    EXPECT_GT(std::fabs(plain.p[1][2] - warm[0]) + std::fabs(plain.p[1][4] - warm[2]), 0.02f);
 }
 
 TEST_F(ChainTest, AKernelThatWouldChangeNothingDoesNotCountForItsNeighbours) {

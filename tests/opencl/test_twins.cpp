@@ -6,6 +6,7 @@
 #include "calc_fixture.h"
 #include "cl_runner.h"
 #include "kernel_fixture.h"
+#include "opencl_fixture.h"
 #include "twin_reference.h"
 
 #include "MP_colorspaces.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using testimg::OpenCLTest;
 
 bool writesWeightMap(const std::string& name) {
     return (name.rfind("MP_calcPixelHDR", 0) == 0 || name.rfind("MP_calcPixelFastHDR", 0) == 0) &&
@@ -181,14 +184,15 @@ TEST_F(TwinTest, RadialBlurKeepsThePictureAtTheMiddleAngleInBothForms) {
 }
 
 // The kernels whose constants are colours seen on the screen (a temperature, a white balance, a tone, a
-// tint, a glow's temperature) act, on a picture of a wide working space, on the numbers sRGB gives its colours; both forms do so
-// alike, and differently from the space's own numbers (the place in the record is read).
+// tint, a glow's temperature) act, on a picture of a wide working space, on the numbers sRGB gives its
+// colours; both forms do so alike, and differently from the space's own numbers (the place in the record is
+// read).
 TEST_F(TwinTest, ColoursSeenOnTheScreenAgreeOnTheNumbersOfAWideSpace) {
     testimg::ClRunner& cl = testimg::ClRunner::instance();
     ASSERT_TRUE(cl.ready()) << cl.error();
-    for (const char* name : {"MP_calcPixelColorTemperature", "MP_calcPixelDaytime", "MP_calcPixelWhitebalance",
-                             "MP_calcPixelSepia", "MP_calcPixelColorMix", "MP_calcPixelImageBloom",
-                             "MP_calcPixelGreyscale"}) {
+    for (const char* name :
+         {"MP_calcPixelColorTemperature", "MP_calcPixelDaytime", "MP_calcPixelWhitebalance",
+          "MP_calcPixelSepia", "MP_calcPixelColorMix", "MP_calcPixelImageBloom", "MP_calcPixelGreyscale"}) {
         const MP_KernelInfo* info = MP_FindKernel(name);
         ASSERT_NE(info, nullptr) << name;
         for (int space : {1, 2})
@@ -204,12 +208,15 @@ TEST_F(TwinTest, ColoursSeenOnTheScreenAgreeOnTheNumbersOfAWideSpace) {
                 const MP_Params record = params;
                 const size_t values = src.data.size();
                 std::vector<uint16_t> cpu(values, 0), gpu(values, 0), plain(values, 0), plainGpu(values, 0);
-                ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), cpu.data(), 6, 6, &params), 0);
+                ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), cpu.data(), 6, 6, &params),
+                          0);
                 ASSERT_EQ(cl.run(name, src.width, src.height, src.data.data(), gpu.data(), 6, 6, record), 0);
                 const MP_Params ownRecord = own;
-                ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), plain.data(), 6, 6, &own), 0);
-                ASSERT_EQ(cl.run(name, src.width, src.height, src.data.data(), plainGpu.data(), 6, 6, ownRecord),
+                ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), plain.data(), 6, 6, &own),
                           0);
+                ASSERT_EQ(
+                    cl.run(name, src.width, src.height, src.data.data(), plainGpu.data(), 6, 6, ownRecord),
+                    0);
                 int worst = 0, apart = 0, plainWorst = 0;
                 for (size_t i = 0; i < values; ++i) {
                     worst = std::max(worst, std::abs(int(gpu[i]) - int(cpu[i])));
@@ -220,10 +227,72 @@ TEST_F(TwinTest, ColoursSeenOnTheScreenAgreeOnTheNumbersOfAWideSpace) {
                 // (the tint's mix divides by the luminance with a guard on the CPU only), which sRGB's
                 // curve may double near black
                 const int designed = info->twinTolerance < 0 ? 2 * plainWorst : 0;
-                EXPECT_LE(worst, 24 + designed) << "on the space's own numbers the forms differ by " << plainWorst;
+                EXPECT_LE(worst, 24 + designed)
+                    << "on the space's own numbers the forms differ by " << plainWorst;
                 EXPECT_GT(apart, 1000) << "the place for the numbers of a wide space is read";
             }
     }
+}
+
+// The kernels of fixed hues and colours run, on a picture of a wide working space, on a copy of the picture
+// in sRGB's numbers and bring their result back: on the device the manager runs the two passes around the
+// kernel. On an sRGB picture brought into Adobe RGB or ProPhoto RGB the device gives its own sRGB result
+// brought there, and where the forms compute one formula it agrees with the CPU, each within a level of
+// an 8-bit picture (but for a pixel a rounding puts on the other side of a posterisation's step).
+TEST_F(OpenCLTest, FixedHuesAgreeOnTheNumbersOfAWideSpace) {
+    ASSERT_TRUE(ready);
+    const testimg::Image16 src = twinInput(37, 23);
+    const auto off = [](const testimg::Image16& a, const testimg::Image16& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.data.size(); ++i)
+            n += std::abs(int(a.data[i]) - int(b.data[i])) > 257 ? 1 : 0;
+        return n;
+    };
+    const size_t few = src.data.size() / 200;
+    int checked = 0;
+    for (int i = 0; i < MP_KernelListSize(); ++i) {
+        const MP_KernelInfo& k = MP_KernelList()[i];
+        if (k.screen == MP_SPACE_NUMBERS || !k.hasOpenCL)
+            continue;
+        ++checked;
+        int apart = 0;
+        for (int space : {1, 2}) {
+            const float* into = space == 2 ? ColorSpaceSRGBtoXYZD50 : ColorSpacesRGBXYZ[0];
+            const auto intoSpace = [&](testimg::Image16 img) {
+                MP_UI_convertColorSpace(img.data.data(), img.width, img.height, MP_SRGB_CURVE, into,
+                                        ColorSpacesXYZRGB[space], ColorSpacesGamma[space]);
+                return img;
+            };
+            const testimg::Image16 wide = intoSpace(src);
+            for (int set = 0; set < 2; ++set) {
+                SCOPED_TRACE(std::string(k.name) + (space == 1 ? " Adobe RGB" : " ProPhoto RGB") + " set " +
+                             std::to_string(set));
+                MP_Params own = testimg::kernelParams();
+                twin::genericParams(k.name, own, set);
+                MP_Params params = own;
+                ASSERT_TRUE(MP_UI_screenNumbers(space, params.p[MP_SCREEN_ROW] + MP_SCREEN_AT));
+                const auto onDevice = [&](const testimg::Image16& in, MP_Params record) {
+                    testimg::Image16 out(in.width, in.height);
+                    testing::internal::CaptureStdout();
+                    EXPECT_EQ(manager->executeKernel(k.name, unsigned(in.width), unsigned(in.height),
+                                                     const_cast<uint16_t*>(in.data.data()), out.data.data(),
+                                                     6, 6, &record, -1, 0.0f, 1.0f, true, true),
+                              0);
+                    const std::string log = testing::internal::GetCapturedStdout();
+                    EXPECT_NE(log.find("OCL_GPU"), std::string::npos) << log;
+                    return out;
+                };
+                const testimg::Image16 gpu = onDevice(wide, params);
+                EXPECT_LE(off(gpu, intoSpace(onDevice(src, own))), few) << "the device's sRGB result";
+                if (k.twinTolerance >= 0) {
+                    EXPECT_LE(off(gpu, testimg::runKernel(k.name, wide, params)), few) << "the CPU's result";
+                }
+                apart = std::max(apart, testimg::maxAbsDiff(gpu, onDevice(wide, own)));
+            }
+        }
+        EXPECT_GT(apart, 1000) << k.name << ": the place for the numbers of a wide space is read";
+    }
+    EXPECT_EQ(checked, 15);
 }
 
 } // namespace
