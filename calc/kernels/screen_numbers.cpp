@@ -111,10 +111,10 @@ int MP_runOnScreenNumbers(MP_LauncherFunc launcher, bool keeping, int width, int
     // a kernel that finds nothing to do may leave its destination as it is
     std::memcpy(dst, screenSource, count * 6);
     const int result = launcher(width, height, screenSource, dst, 6, 6, params);
-    if (result == 0) {
-        SPass out{&screen, copy ? copy : src, dst, count, keeping};
-        mp::forBands(pieces, int64_t(count), backFromScreen, &out);
-    }
+    // back into the space's numbers also when the kernel failed: a kernel that stopped before writing
+    // leaves the picture as it came, not in sRGB's numbers
+    SPass out{&screen, copy ? copy : src, dst, count, keeping};
+    mp::forBands(pieces, int64_t(count), backFromScreen, &out);
     std::free(screenSource);
     std::free(copy);
     return result;
