@@ -114,13 +114,19 @@ struct ScreenNumbers {
             back[k] = s[11 + k];
         }
     }
-    /// A pixel's channels as sRGB's numbers (below 0 or above 1 outside sRGB).
-    void toScreen(const uint16_t* in, float* s) const {
-        float l[3];
+    /// A pixel's linear light in the space (l) and as sRGB's linear light (screen).
+    void linear(const uint16_t* in, float* l, float* screen) const {
         for (int i = 0; i < 3; ++i)
             l[i] = std::pow(ch(in[i]), gamma);
         for (int i = 0; i < 3; ++i)
-            s[i] = srgbEncode(to[3 * i] * l[0] + to[3 * i + 1] * l[1] + to[3 * i + 2] * l[2]);
+            screen[i] = to[3 * i] * l[0] + to[3 * i + 1] * l[1] + to[3 * i + 2] * l[2];
+    }
+    /// A pixel's channels as sRGB's numbers (below 0 or above 1 outside sRGB).
+    void toScreen(const uint16_t* in, float* s) const {
+        float l[3];
+        linear(in, l, s);
+        for (int i = 0; i < 3; ++i)
+            s[i] = srgbEncode(s[i]);
     }
     /// sRGB's numbers back as the picture's channels, clamped to 0..1, times 65535, truncated.
     void fromScreen(const float* s, uint16_t* out) const {

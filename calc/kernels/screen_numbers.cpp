@@ -17,14 +17,6 @@ using colour::ScreenNumbers;
 
 inline uint16_t rounded16(float v) { return uint16_t(std::fmin(std::fmax(v, 0.0f), 1.0f) * 65535.0f + 0.5f); }
 
-/// Linear light of the space's numbers, and sRGB's linear light of it.
-void linearOf(const ScreenNumbers& s, const uint16_t* px, float* l, float* screen) {
-    for (int i = 0; i < 3; ++i)
-        l[i] = std::pow(colour::ch(px[i]), s.gamma);
-    for (int i = 0; i < 3; ++i)
-        screen[i] = s.to[3 * i] * l[0] + s.to[3 * i + 1] * l[1] + s.to[3 * i + 2] * l[2];
-}
-
 /// sRGB's linear light clamped to sRGB, as it was given to the kernel.
 inline float clampedLinear(float v) {
     return colour::srgbDecode(std::fmin(std::fmax(colour::srgbEncode(v), 0.0f), 1.0f));
@@ -45,7 +37,7 @@ void intoScreen(int first, int end, void* context) {
     const size_t stop = std::min(size_t(end) * kPiece, p.count);
     for (size_t n = size_t(first) * kPiece; n < stop; ++n) {
         float l[3], s[3];
-        linearOf(*p.screen, p.original + 3 * n, l, s);
+        p.screen->linear(p.original + 3 * n, l, s);
         for (int i = 0; i < 3; ++i)
             p.pixels[3 * n + i] = rounded16(colour::srgbEncode(s[i]));
     }
@@ -60,7 +52,7 @@ void backFromScreen(int first, int end, void* context) {
         if (p.keeping) {
             // what the clamp to sRGB took off the pixel, in the space's linear light
             float l[3], s[3];
-            linearOf(sc, p.original + 3 * n, l, s);
+            sc.linear(p.original + 3 * n, l, s);
             for (int i = 0; i < 3; ++i)
                 s[i] = clampedLinear(s[i]);
             for (int i = 0; i < 3; ++i)

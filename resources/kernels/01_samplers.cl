@@ -245,11 +245,16 @@ inline int MP_screenNumbers(STRUCTTYPE Params* params) {
     return params->p[MP_SCREEN_ROW][MP_SCREEN_AT] == 1.0f && params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1] > 0.0f;
 }
 
-// A pixel's channels as sRGB's linear light, and sRGB's linear light as the space's.
+// A pixel's channels as the space's linear light, as sRGB's linear light, and sRGB's linear light as the
+// space's.
+inline float3 MP_spaceLinearOf(float3 c, STRUCTTYPE Params* params) {
+    float g = params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1];
+    return (float3)(pow(c.x, g), pow(c.y, g), pow(c.z, g));
+}
+
 inline float3 MP_screenLinear(float3 c, STRUCTTYPE Params* params) {
     STRUCTTYPE float* s = params->p[MP_SCREEN_ROW] + MP_SCREEN_AT;
-    float g = s[1];
-    float3 l = (float3)(pow(c.x, g), pow(c.y, g), pow(c.z, g));
+    float3 l = MP_spaceLinearOf(c, params);
     return (float3)(s[2] * l.x + s[3] * l.y + s[4] * l.z, s[5] * l.x + s[6] * l.y + s[7] * l.z,
                     s[8] * l.x + s[9] * l.y + s[10] * l.z);
 }
@@ -305,10 +310,7 @@ inline void MP_screenNumbersBack(const uint sizex, const uint sizey, __global un
     float3 beyond = (float3)(0.0f);
     if (keeping) {
         float3 c = MP_tex2D16intNoClip(x, y, sizex, source).xyz;
-        float3 l = (float3)(pow(c.x, params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1]),
-                            pow(c.y, params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1]),
-                            pow(c.z, params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1]));
-        beyond = l - MP_spaceLinear(MP_screenDecode(clamp(MP_toScreen(c, params), 0.0f, 1.0f)), params);
+        beyond = MP_spaceLinearOf(c, params) - MP_spaceLinear(MP_screenDecode(clamp(MP_toScreen(c, params), 0.0f, 1.0f)), params);
     }
     float g = 1.0f / params->p[MP_SCREEN_ROW][MP_SCREEN_AT + 1];
     float3 v = MP_spaceLinear(MP_screenDecode(MP_tex2D16intNoClip(x, y, sizex, dest).xyz), params) + beyond;
