@@ -2,6 +2,7 @@
 // and a 1 MP preview (radii scaled with the preview), with one task and with every thread. The launchers run
 // directly, so kernels that the dispatcher would skip at their defaults are timed too. Counters report
 // megapixels per second and, for the per-pixel kernels, the bytes moved per second (6 read, 6 written).
+#include "MP_colorspaces.h"
 #include "MP_execute.h"
 #include "MP_kernels.h"
 #include "MP_params.h"
@@ -126,7 +127,9 @@ void fill(const Operator& op, const Size& s, MP_Params& p) {
     MP_completeKernelParams(op.kernel, s.w, s.h, &p);
 }
 
-void BM_Colour(benchmark::State& state) {
+// `space` 0: sRGB; 1, 2: Adobe RGB, ProPhoto RGB, where a kernel of screen colours runs between the two
+// conversions into sRGB's numbers and back.
+void runColour(benchmark::State& state, int space) {
     const Operator& op = kOperators[state.range(0)];
     const int sizeIndex = int(state.range(1));
     const Size s = kSizes[sizeIndex];
@@ -140,6 +143,10 @@ void BM_Colour(benchmark::State& state) {
     const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         fill(op, s, *params);
+        if (space != 0 && !MP_UI_screenNumbers(space, params->p[MP_SCREEN_ROW] + MP_SCREEN_AT)) {
+            state.SkipWithError("no such working space");
+            break;
+        }
         code = launch(s.w, s.h, src.data(), dst.data(), 6, 6, params);
         benchmark::DoNotOptimize(dst.data());
     }
@@ -157,9 +164,28 @@ void BM_Colour(benchmark::State& state) {
         double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC, benchmark::Counter::kAvgIterations);
 }
 
+void BM_Colour(benchmark::State& state) { runColour(state, 0); }
+
+// The same pictures in ProPhoto RGB: what the conversions around a kernel of screen colours cost.
+void BM_ColourProPhoto(benchmark::State& state) { runColour(state, 2); }
+
+void screenKernels(benchmark::internal::Benchmark* b) {
+    for (int op = 0; op < kOperatorCount; ++op)
+        if (MP_kernelScreenNumbers(kOperators[op].kernel) != MP_SPACE_NUMBERS)
+            for (int size : {0, 1})
+                for (int threads : {0, 1})
+                    b->Args({op, size, threads});
+}
+
 // range(0): operator; range(1): 0 = 1 MP preview, 1 = 24 MP; range(2): 0 = one task, 1 = eight
 BENCHMARK(BM_Colour)
     ->ArgsProduct({benchmark::CreateDenseRange(0, kOperatorCount - 1, 1), {0, 1}, {0, 1}})
+    ->ArgNames({"op", "24MP", "allthreads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_ColourProPhoto)
+    ->Apply(screenKernels)
     ->ArgNames({"op", "24MP", "allthreads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
