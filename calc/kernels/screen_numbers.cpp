@@ -10,20 +10,59 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 using colour::ScreenNumbers;
 
-inline uint16_t rounded16(float v) { return uint16_t(std::fmin(std::fmax(v, 0.0f), 1.0f) * 65535.0f + 0.5f); }
+/// v clamped to 0..1 (a comparison each, which std::fmin and std::fmax are not in every build)
+inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
-/// sRGB's linear light clamped to sRGB, as it was given to the kernel.
-inline float clampedLinear(float v) {
-    return colour::srgbDecode(std::fmin(std::fmax(colour::srgbEncode(v), 0.0f), 1.0f));
-}
+inline uint16_t rounded16(float v) { return uint16_t(unit(v) * 65535.0f + 0.5f); }
+
+/// A power-like curve on 0..1 (a value beyond clamped) from a table over the square root of its argument,
+/// linearly interpolated: the curves here rise steeply from black, and over the root they are nearly
+/// straight, so the table holds them within a fraction of a 16-bit unit.
+class RootTable {
+public:
+    template <typename F>
+    explicit RootTable(F f) : m_values(kSteps + 1) {
+        for (int j = 0; j <= kSteps; ++j) {
+            const float u = float(j) / float(kSteps);
+            m_values[size_t(j)] = f(u * u);
+        }
+    }
+    float operator()(float v) const {
+        const float u = std::sqrt(unit(v)) * float(kSteps);
+        const int i = std::min(int(u), kSteps - 1);
+        const float a = m_values[size_t(i)];
+        return a + (m_values[size_t(i) + 1] - a) * (u - float(i));
+    }
+
+private:
+    static constexpr int kSteps = 65536;
+    std::vector<float> m_values;
+};
+
+/// The conversions between the space's numbers and sRGB's, as tables: a 16-bit channel's linear light in
+/// the space and in sRGB, and the encodings of linear light as sRGB's numbers and as the space's.
+struct SCurves {
+    explicit SCurves(float gamma)
+        : spaceLinear(65536), screenLinear(65536), screenEncode([](float v) { return colour::srgbEncode(v); }),
+          spaceEncode([gamma](float v) { return v > 0.0f ? std::pow(v, 1.0f / gamma) : 0.0f; }) {
+        for (int k = 0; k < 65536; ++k) {
+            spaceLinear[size_t(k)] = std::pow(colour::ch(uint16_t(k)), gamma);
+            screenLinear[size_t(k)] = colour::srgbDecode(colour::ch(uint16_t(k)));
+        }
+    }
+    std::vector<float> spaceLinear, screenLinear;
+    RootTable screenEncode, spaceEncode;
+};
 
 struct SPass {
     const ScreenNumbers* screen;
+    const SCurves* curves;
     const uint16_t* original; // the picture as the caller gave it
     uint16_t* pixels;         // in: sRGB's numbers written; out: the kernel's result, converted in place
     size_t count;
@@ -32,42 +71,48 @@ struct SPass {
 
 constexpr size_t kPiece = 4096;
 
+/// A pixel's linear light in the space (l) and as sRGB's linear light (s).
+inline void linearOf(const SPass& p, const uint16_t* in, float* l, float* s) {
+    const float* to = p.screen->to;
+    for (int i = 0; i < 3; ++i)
+        l[i] = p.curves->spaceLinear[in[i]];
+    for (int i = 0; i < 3; ++i)
+        s[i] = to[3 * i] * l[0] + to[3 * i + 1] * l[1] + to[3 * i + 2] * l[2];
+}
+
 void intoScreen(int first, int end, void* context) {
     const auto& p = *static_cast<const SPass*>(context);
     const size_t stop = std::min(size_t(end) * kPiece, p.count);
     for (size_t n = size_t(first) * kPiece; n < stop; ++n) {
         float l[3], s[3];
-        p.screen->linear(p.original + 3 * n, l, s);
+        linearOf(p, p.original + 3 * n, l, s);
         for (int i = 0; i < 3; ++i)
-            p.pixels[3 * n + i] = rounded16(colour::srgbEncode(s[i]));
+            p.pixels[3 * n + i] = rounded16(p.curves->screenEncode(s[i]));
     }
 }
 
 void backFromScreen(int first, int end, void* context) {
     const auto& p = *static_cast<const SPass*>(context);
-    const ScreenNumbers& sc = *p.screen;
+    const float* back = p.screen->back;
     const size_t stop = std::min(size_t(end) * kPiece, p.count);
     for (size_t n = size_t(first) * kPiece; n < stop; ++n) {
         float beyond[3] = {0.0f, 0.0f, 0.0f};
         if (p.keeping) {
             // what the clamp to sRGB took off the pixel, in the space's linear light
             float l[3], s[3];
-            sc.linear(p.original + 3 * n, l, s);
+            linearOf(p, p.original + 3 * n, l, s);
             for (int i = 0; i < 3; ++i)
-                s[i] = clampedLinear(s[i]);
+                s[i] = unit(s[i]);
             for (int i = 0; i < 3; ++i)
-                beyond[i] =
-                    l[i] - (sc.back[3 * i] * s[0] + sc.back[3 * i + 1] * s[1] + sc.back[3 * i + 2] * s[2]);
+                beyond[i] = l[i] - (back[3 * i] * s[0] + back[3 * i + 1] * s[1] + back[3 * i + 2] * s[2]);
         }
         uint16_t* px = p.pixels + 3 * n;
         float s[3];
         for (int i = 0; i < 3; ++i)
-            s[i] = colour::srgbDecode(colour::ch(px[i]));
-        for (int i = 0; i < 3; ++i) {
-            const float v =
-                sc.back[3 * i] * s[0] + sc.back[3 * i + 1] * s[1] + sc.back[3 * i + 2] * s[2] + beyond[i];
-            px[i] = rounded16(v > 0.0f ? std::pow(v, 1.0f / sc.gamma) : 0.0f);
-        }
+            s[i] = p.curves->screenLinear[px[i]];
+        for (int i = 0; i < 3; ++i)
+            px[i] = rounded16(
+                p.curves->spaceEncode(back[3 * i] * s[0] + back[3 * i + 1] * s[1] + back[3 * i + 2] * s[2] + beyond[i]));
     }
 }
 
@@ -98,14 +143,15 @@ int MP_runOnScreenNumbers(MP_LauncherFunc launcher, bool keeping, int width, int
     if (copy)
         std::memcpy(copy, src, count * 6);
     const int pieces = int((count + kPiece - 1) / kPiece);
-    SPass in{&screen, src, screenSource, count, keeping};
+    const SCurves curves(screen.gamma);
+    SPass in{&screen, &curves, src, screenSource, count, keeping};
     mp::forBands(pieces, int64_t(count), intoScreen, &in);
     // a kernel that finds nothing to do may leave its destination as it is
     std::memcpy(dst, screenSource, count * 6);
     const int result = launcher(width, height, screenSource, dst, 6, 6, params);
     // back into the space's numbers also when the kernel failed: a kernel that stopped before writing
     // leaves the picture as it came, not in sRGB's numbers
-    SPass out{&screen, copy ? copy : src, dst, count, keeping};
+    SPass out{&screen, &curves, copy ? copy : src, dst, count, keeping};
     mp::forBands(pieces, int64_t(count), backFromScreen, &out);
     std::free(screenSource);
     std::free(copy);
