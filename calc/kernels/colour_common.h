@@ -114,12 +114,16 @@ struct ScreenNumbers {
             back[k] = s[11 + k];
         }
     }
+    /// The space's linear light (l) as sRGB's linear light (screen).
+    void screenLinear(const float* l, float* screen) const {
+        for (int i = 0; i < 3; ++i)
+            screen[i] = to[3 * i] * l[0] + to[3 * i + 1] * l[1] + to[3 * i + 2] * l[2];
+    }
     /// A pixel's linear light in the space (l) and as sRGB's linear light (screen).
     void linear(const uint16_t* in, float* l, float* screen) const {
         for (int i = 0; i < 3; ++i)
             l[i] = std::pow(ch(in[i]), gamma);
-        for (int i = 0; i < 3; ++i)
-            screen[i] = to[3 * i] * l[0] + to[3 * i + 1] * l[1] + to[3 * i + 2] * l[2];
+        screenLinear(l, screen);
     }
     /// A pixel's channels as sRGB's numbers (below 0 or above 1 outside sRGB).
     void toScreen(const uint16_t* in, float* s) const {

@@ -25,7 +25,7 @@ inline uint16_t rounded16(float v) { return uint16_t(unit(v) * 65535.0f + 0.5f);
 /// linearly interpolated: the curves here rise steeply from black, and over the root they are nearly
 /// straight, so the table holds them within a fraction of a 16-bit unit.
 class RootTable {
-public:
+  public:
     template <typename F>
     explicit RootTable(F f) : m_values(kSteps + 1) {
         for (int j = 0; j <= kSteps; ++j) {
@@ -40,7 +40,7 @@ public:
         return a + (m_values[size_t(i) + 1] - a) * (u - float(i));
     }
 
-private:
+  private:
     static constexpr int kSteps = 65536;
     std::vector<float> m_values;
 };
@@ -49,7 +49,8 @@ private:
 /// the space and in sRGB, and the encodings of linear light as sRGB's numbers and as the space's.
 struct SCurves {
     explicit SCurves(float gamma)
-        : spaceLinear(65536), screenLinear(65536), screenEncode([](float v) { return colour::srgbEncode(v); }),
+        : spaceLinear(65536), screenLinear(65536),
+          screenEncode([](float v) { return colour::srgbEncode(v); }),
           spaceEncode([gamma](float v) { return v > 0.0f ? std::pow(v, 1.0f / gamma) : 0.0f; }) {
         for (int k = 0; k < 65536; ++k) {
             spaceLinear[size_t(k)] = std::pow(colour::ch(uint16_t(k)), gamma);
@@ -73,11 +74,9 @@ constexpr size_t kPiece = 4096;
 
 /// A pixel's linear light in the space (l) and as sRGB's linear light (s).
 inline void linearOf(const SPass& p, const uint16_t* in, float* l, float* s) {
-    const float* to = p.screen->to;
     for (int i = 0; i < 3; ++i)
         l[i] = p.curves->spaceLinear[in[i]];
-    for (int i = 0; i < 3; ++i)
-        s[i] = to[3 * i] * l[0] + to[3 * i + 1] * l[1] + to[3 * i + 2] * l[2];
+    p.screen->screenLinear(l, s);
 }
 
 void intoScreen(int first, int end, void* context) {
@@ -111,8 +110,8 @@ void backFromScreen(int first, int end, void* context) {
         for (int i = 0; i < 3; ++i)
             s[i] = p.curves->screenLinear[px[i]];
         for (int i = 0; i < 3; ++i)
-            px[i] = rounded16(
-                p.curves->spaceEncode(back[3 * i] * s[0] + back[3 * i + 1] * s[1] + back[3 * i + 2] * s[2] + beyond[i]));
+            px[i] = rounded16(p.curves->spaceEncode(back[3 * i] * s[0] + back[3 * i + 1] * s[1] +
+                                                    back[3 * i + 2] * s[2] + beyond[i]));
     }
 }
 
