@@ -1,5 +1,6 @@
 #include "MP_colorspaces.h"
 
+#include "MP_kept.h"
 #include "MP_launch.h"
 #include "MP_state.h"
 #include "kernelthreads.h"
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 const float ColorSpacesRGBXYZ[MP_COLORSPACE_COUNT][9] = {
@@ -88,20 +88,6 @@ std::vector<uint16_t> encodeTable(float gamma) {
     return table;
 }
 
-// The last table of each kind is kept: a series converts every exposure with the same curves, and the
-// table costs more than a picture of a few megapixels.
-template <typename T>
-std::shared_ptr<const std::vector<T>> kept(float gamma, std::vector<T> (*build)(float)) {
-    static std::mutex lock;
-    static std::shared_ptr<const std::vector<T>> table;
-    static float keptGamma = -1.0f;
-    std::lock_guard<std::mutex> guard(lock);
-    if (!table || !(keptGamma == gamma)) {
-        table = std::make_shared<const std::vector<T>>(build(gamma));
-        keptGamma = gamma;
-    }
-    return table;
-}
 
 // The pixels are the block's target, converted in place.
 struct ConversionBlock : mp::LaunchBlock {
@@ -216,8 +202,8 @@ void MP_UI_bwpointAsSRGB(unsigned short* pixels, int width, int height, float ga
                          const float m2[9]) {
     if (!pixels || !m1 || !m2 || width < 1 || height < 1)
         return;
-    const auto decode = kept<float>(gamma, decodeTable);
-    const auto encode = kept<uint16_t>(gamma, encodeTable);
+    const auto decode = mp::keptFor<std::vector<float>, decodeTable>(gamma);
+    const auto encode = mp::keptFor<std::vector<uint16_t>, encodeTable>(gamma);
     const std::vector<float> srgbDecode = decodeTable(MP_SRGB_CURVE);
     const std::vector<uint16_t> srgbEncode = encodeTable(MP_SRGB_CURVE);
     std::vector<float> low(size_t(height), 1.0f), high(size_t(height), 0.0f);
@@ -242,8 +228,8 @@ void MP_UI_convertColorSpace(unsigned short* pixels, int width, int height, floa
                              const float m1[9], const float m2[9], float targetGamma) {
     if (!pixels || !m1 || !m2 || width < 1 || height < 1)
         return;
-    const auto decode = kept<float>(sourceGamma, decodeTable);
-    const auto encode = kept<uint16_t>(targetGamma, encodeTable);
+    const auto decode = mp::keptFor<std::vector<float>, decodeTable>(sourceGamma);
+    const auto encode = mp::keptFor<std::vector<uint16_t>, encodeTable>(targetGamma);
     ConversionBlock block;
     fillConversion(block, pixels, width, height, decode->data(), encode->data());
     for (int r = 0; r < 3; ++r)

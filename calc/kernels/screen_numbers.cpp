@@ -5,11 +5,13 @@
 // pixel in the same numbers.
 
 #include "MP_blockcoder.h"
+#include "MP_kept.h"
 #include "colour_common.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -60,6 +62,8 @@ struct SCurves {
     std::vector<float> spaceLinear, screenLinear;
     RootTable screenEncode, spaceEncode;
 };
+
+SCurves curvesOf(float gamma) { return SCurves(gamma); }
 
 struct SPass {
     const ScreenNumbers* screen;
@@ -142,15 +146,15 @@ int MP_runOnScreenNumbers(MP_LauncherFunc launcher, bool keeping, int width, int
     if (copy)
         std::memcpy(copy, src, count * 6);
     const int pieces = int((count + kPiece - 1) / kPiece);
-    const SCurves curves(screen.gamma);
-    SPass in{&screen, &curves, src, screenSource, count, keeping};
+    const std::shared_ptr<const SCurves> curves = mp::keptFor<SCurves, curvesOf>(screen.gamma);
+    SPass in{&screen, curves.get(), src, screenSource, count, keeping};
     mp::forBands(pieces, int64_t(count), intoScreen, &in);
     // a kernel that finds nothing to do may leave its destination as it is
     std::memcpy(dst, screenSource, count * 6);
     const int result = launcher(width, height, screenSource, dst, 6, 6, params);
     // back into the space's numbers also when the kernel failed: a kernel that stopped before writing
     // leaves the picture as it came, not in sRGB's numbers
-    SPass out{&screen, &curves, copy ? copy : src, dst, count, keeping};
+    SPass out{&screen, curves.get(), copy ? copy : src, dst, count, keeping};
     mp::forBands(pieces, int64_t(count), backFromScreen, &out);
     std::free(screenSource);
     std::free(copy);
