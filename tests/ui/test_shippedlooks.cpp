@@ -176,15 +176,24 @@ class SummedArea {
     std::vector<double> m_sum;
 };
 
-// The structure of the sky: the mean distance (levels) of its luma from the mean of the 33 x 33 pixels
-// around it, which a look that draws out clouds raises.
-double skyStructure(const std::vector<double>& l, int width, int sky) {
+// The clouds of the sky: how much the 9 x 9 means of its luma vary along each row (mean distance from the
+// row's mean, levels). The sunset's colours change only from row to row, so what varies along a row is its
+// clouds, blobs of about a hundred pixels; the means leave out the camera's noise and its JPEG's 8 x 8
+// blocks, which a look must not draw out (see the mottled skies below). A look that draws the clouds out
+// raises it.
+double skyClouds(const std::vector<double>& l, int width, int sky) {
     const SummedArea area(l, width, sky);
+    std::vector<double> means(static_cast<size_t>(width), 0.0);
     double total = 0;
     long n = 0;
-    for (int y = 24; y < sky - 24; ++y)
+    for (int y = 24; y < sky - 24; ++y) {
+        double row = 0;
+        for (int x = 24; x < width - 24; ++x)
+            row += (means[size_t(x)] = area.mean(x, y, 4));
+        row /= double(width - 48);
         for (int x = 24; x < width - 24; ++x, ++n)
-            total += std::fabs(l[size_t(y) * size_t(width) + size_t(x)] - area.mean(x, y, 16));
+            total += std::fabs(means[size_t(x)] - row);
+    }
     return total / double(std::max(n, 1L));
 }
 
@@ -212,13 +221,13 @@ double difference(const unsigned short* a, const unsigned short* b, size_t value
 // its colours in the upper 85 % of the sky, above the bright band where the sky turns white at the
 // horizon; and the saturation of the whole picture.
 struct SSky {
-    double blocks, specks, band, structure, saturation;
+    double blocks, specks, band, clouds, saturation;
 };
 
 SSky skyOf(const unsigned short* rgb, int width, int height, int sky) {
     const std::vector<double> l = lumaPlane(rgb, width, height);
     return {blockPattern(rgb, width, 8, 8, width - 9, sky - 16), specks(l, width, 8, 8, width - 8, sky - 8),
-            foreignHue(rgb, width, 8, width - 8, sky * 85 / 100), skyStructure(l, width, sky),
+            foreignHue(rgb, width, 8, width - 8, sky * 85 / 100), skyClouds(l, width, sky),
             saturation(rgb, width, height)};
 }
 
@@ -967,8 +976,8 @@ TEST_P(ShippedLooksTest, NoShippedLookTurnsTheBlocksOfAJpegBracketIntoTilesInThe
     const QString pictures = apptest::outputFolder() + "/looks";
     QDir().mkpath(pictures);
     writePicture(source.data(), w, h, pictures + "/bracket_" + formName() + ".png");
-    std::printf("bracket: blocks %.2f, specks %.2f, band %.1f, sky structure %.2f, saturation %.1f\n",
-                bracket.blocks, bracket.specks, bracket.band, bracket.structure, bracket.saturation);
+    std::printf("bracket: blocks %.2f, specks %.2f, band %.1f, clouds %.2f, saturation %.1f\n",
+                bracket.blocks, bracket.specks, bracket.band, bracket.clouds, bracket.saturation);
     std::map<QString, SSky> seen;
     for (HDRPresetGroupBox* tile : looks) {
         choose(tile);
@@ -978,8 +987,8 @@ TEST_P(ShippedLooksTest, NoShippedLookTurnsTheBlocksOfAJpegBracketIntoTilesInThe
         writePicture(result, w, h, pictures + "/" + name + "_" + formName() + ".png");
         const SSky f = skyOf(result, w, h, sky);
         seen[name] = f;
-        std::printf("%s: blocks %.2f, specks %.2f, band %.1f, sky structure %.2f, saturation %.1f\n",
-                    qPrintable(name), f.blocks, f.specks, f.band, f.structure, f.saturation);
+        std::printf("%s: blocks %.2f, specks %.2f, band %.1f, clouds %.2f, saturation %.1f\n",
+                    qPrintable(name), f.blocks, f.specks, f.band, f.clouds, f.saturation);
         EXPECT_LT(f.blocks, tile == looks[0] ? 0.15 : 0.2) << name.toStdString();
         EXPECT_LT(f.specks, 0.5) << name.toStdString();
         EXPECT_LT(f.band, 2.0 * bracket.band) << name.toStdString();
@@ -997,7 +1006,7 @@ TEST_P(ShippedLooksTest, NoShippedLookTurnsTheBlocksOfAJpegBracketIntoTilesInThe
     for (const char* mono : {"pp_v0_08_monochrome_classic", "pp_v0_10_monochrome_dramatic"})
         EXPECT_LT(seen[mono].saturation, 1.0) << mono;
     for (const char* dramatic : {"pp_v0_10_monochrome_dramatic", "pp_v0_13_surreal_dramatic"})
-        EXPECT_GT(seen[dramatic].structure, 1.6 * bracket.structure) << dramatic;
+        EXPECT_GT(seen[dramatic].clouds, 1.6 * bracket.clouds) << dramatic;
 }
 
 // The looks on a JPEG bracket of a coast at quality 75, as wide as a camera's 1080 x 720 picture: a smooth
