@@ -88,7 +88,6 @@ std::vector<uint16_t> encodeTable(float gamma) {
     return table;
 }
 
-
 // The pixels are the block's target, converted in place.
 struct ConversionBlock : mp::LaunchBlock {
     const float* decode = nullptr;
