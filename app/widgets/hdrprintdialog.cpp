@@ -13,6 +13,8 @@ void HDRPrintDialog::SetHook(Hook hook) { s_PrintDialogHook = std::move(hook); }
 bool HDRPrintDialog::Ask(QWidget* parent, QPrinter* printer) {
     if (!printer)
         return false;
+    // the photographer's answer comes before a termination request, as in every other dialog
+    const HDRAnswerScope answering;
     if (s_PrintDialogHook)
         return s_PrintDialogHook(printer);
     QPrintDialog dialog(printer, parent);

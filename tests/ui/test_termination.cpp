@@ -6,11 +6,13 @@
 #include "batch_fixture.h"
 
 #include "hdraboutwindow.h"
+#include "hdroptionswindow.h"
 #include "termination.h"
 #include "ui_input.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -44,6 +46,30 @@ class TerminationTest : public BatchTest {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         QCoreApplication::exit(99);
+    }
+    struct SEnded {
+        int code = -1;
+        bool guarded = false;   // the program did not end: the guard freed its loops
+        QStringList stillShown; // then, the windows it left shown
+    };
+    /// Runs the event loop with the photographer's poll until the program ends, then lets the request go
+    /// and gives the folder choices their answers again.
+    SEnded runUntilEnded(QTimer& poll, std::unique_ptr<lumivo::CTerminationRequest>& request) {
+        SEnded ended;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&ended] {
+            ended.guarded = true;
+            ended.stillShown = shownWindows();
+            freeLoops();
+        });
+        guard.start(kHangGuardMs);
+        poll.start(20);
+        ended.code = QCoreApplication::exec();
+        poll.stop();
+        request.reset();
+        answerFolderChoices();
+        return ended;
     }
 };
 
@@ -227,28 +253,13 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswer
                 signal(waiting ? waiting.data() : m_pWindow.get());
             }
         });
-        poll.start(20);
-        bool guarded = false;
-        QStringList stillShown;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            guarded = true;
-            stillShown = shownWindows();
-            freeLoops();
-        });
-        guard.start(kHangGuardMs);
-
-        const int code = QCoreApplication::exec();
-        poll.stop();
-        guard.stop();
-        request.reset();
+        const SEnded ended = runUntilEnded(poll, request);
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
-        answerFolderChoices();
 
         EXPECT_TRUE(opened);
-        EXPECT_FALSE(guarded) << "the program did not end; still shown: " << stillShown.join(", ").toStdString();
-        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(ended.guarded) << "the program did not end; still shown: "
+                                    << ended.stillShown.join(", ").toStdString();
+        EXPECT_EQ(ended.code, 0);
         EXPECT_TRUE(returned) << "the waiting window's loop was left";
         EXPECT_EQ(shownWindows(), QStringList()) << "no window stays without the main window";
         EXPECT_EQ(HDRProgressThread::Instance(), nullptr) << "no log waits any more";
@@ -265,7 +276,102 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswer
             EXPECT_EQ(QFileInfo(project).isFile(), c.saves) << "saved only where the photographer said so";
         }
         EXPECT_TRUE(QFile::exists(lumivo::userFolder() + "window.ini")) << "the window closed as by hand";
-        if (guarded)
+        if (ended.guarded)
+            break;
+        m_pWindow.reset();
+    }
+}
+
+// The request while the options window's folder choice or the print dialog waits for the photographer:
+// it waits for the answer, the answer is carried out (the folder chosen stands in its field), and the
+// program then ends as closing its window does. Either dialog, when it comes up through its seam, is
+// answered there; one that does not shows itself and is turned down by hand.
+TEST_P(TerminationTest, ATerminationRequestWaitsForTheFolderChoiceAndThePrintDialog) {
+    enum class EDialog { FolderChoice, Print };
+    const struct {
+        const char* name;
+        EDialog dialog;
+    } cases[] = {{"folder_choice", EDialog::FolderChoice}, {"print", EDialog::Print}};
+    const QStringList bracket = writeBracket("bracket", 200, 150);
+    const QString chosen = m_dir.filePath("chosen folder");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::resetQuestions(0); // the unsaved work of the print case: "Nein"
+        QFile::remove(lumivo::userFolder() + "window.ini");
+        if (c.dialog == EDialog::Print)
+            openModified(bracket);
+        else
+            open();
+        // printing belongs to the later form
+        if (c.dialog == EDialog::Print && !m_pWindow->printResultImageAct) {
+            m_pWindow.reset();
+            continue;
+        }
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+        s_Answering = SAnswering();
+        s_Answering.request = request.get();
+
+        int asked = 0;
+        bool waited = false, shownPastTheSeam = false, clicked = false;
+        // the photographer is in the dialog when the request comes; it answers after it
+        const auto requestWhileAsked = [&] {
+            ++asked;
+            requestTermination();
+            waited = request->Pending() && m_pWindow->isVisible() && !m_pWindow->HasClosed();
+        };
+        HDRFileDialog::SetHook([&](SFileDialogRequest& asking) {
+            if (asking.kind != SFileDialogRequest::CHOOSE_FOLDER)
+                return QStringList();
+            requestWhileAsked();
+            return QStringList{chosen};
+        });
+        HDRPrintDialog::SetHook([&](QPrinter*) {
+            requestWhileAsked();
+            return false;
+        });
+        QTimer::singleShot(0, m_pWindow.get(), [&] {
+            if (c.dialog == EDialog::Print)
+                m_pWindow->printResultImageAct->trigger();
+            else
+                m_pWindow->propertiesAct->trigger();
+        });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal == g_pOptionsWindow && !clicked) {
+                clicked = true;
+                // the folder choice runs in a loop of its own: not inside this timer's call
+                QTimer::singleShot(
+                    0, modal, [] { QTest::mouseClick(g_pOptionsWindow->m_pPathButtons[0], Qt::LeftButton); });
+            } else if (modal && (qobject_cast<QFileDialog*>(modal) || modal->inherits("QPrintDialog")) &&
+                       !shownPastTheSeam) {
+                shownPastTheSeam = true;
+                requestWhileAsked();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        const SEnded ended = runUntilEnded(poll, request);
+        HDRPrintDialog::SetHook(nullptr);
+
+        EXPECT_FALSE(ended.guarded) << "the program did not end; still shown: "
+                                    << ended.stillShown.join(", ").toStdString();
+        EXPECT_EQ(ended.code, 0);
+        EXPECT_FALSE(shownPastTheSeam) << "the dialog came up past the seam of its kind";
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(waited) << "the request waited for the photographer's answer";
+        EXPECT_EQ(shownWindows(), QStringList()) << "no window stays without the main window";
+        if (c.dialog == EDialog::FolderChoice) {
+            ASSERT_NE(g_pOptionsWindow, nullptr);
+            EXPECT_EQ(g_pOptionsWindow->m_pPaths[0]->text(), chosen) << "the answer was carried out";
+        } else {
+            EXPECT_EQ(uitest::questions().asked, 1) << "the unsaved work is asked about once";
+        }
+        EXPECT_TRUE(QFile::exists(lumivo::userFolder() + "window.ini")) << "the window closed as by hand";
+        if (ended.guarded)
             break;
         m_pWindow.reset();
     }

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -592,8 +591,11 @@ int senderRow(QObject* sender, T* const (&widgets)[4]) {
 
 void HDROptionsWindow::selectPathClicked() {
     const int row = senderRow(sender(), m_pPathButtons);
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Pfad auswählen"), m_pPaths[row]->text(), QFileDialog::ShowDirsOnly);
+    SFileDialogRequest request;
+    request.kind = SFileDialogRequest::CHOOSE_FOLDER;
+    request.title = tr("Pfad auswählen");
+    request.start = m_pPaths[row]->text();
+    const QString folder = HDRFileDialog::AskOne(this, request);
     if (!folder.isEmpty())
         m_pPaths[row]->setText(folder);
 }
