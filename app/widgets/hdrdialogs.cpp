@@ -397,12 +397,17 @@ int HDRMessageBox::exec() {
         return m_pDecided == m_pYesButton && m_pYesButton ? 0 : 1;
     }
     // The log says what waits for the user: a start held by a question shows so in its start-up log. A box
-    // whose text only repeats its title asks in its informative text.
+    // whose text only repeats its title asks in its informative text. A text of several lines goes into
+    // the box's one line, so that a log read line by line holds it whole.
     QStringList said;
+    const auto say = [&said](const QString& part) {
+        for (const QString& line : QString(part).replace('\r', '\n').split('\n', Qt::SkipEmptyParts))
+            said << line;
+    };
     if (text() != windowTitle() || informativeText().isEmpty())
-        said << text();
+        say(text());
     if (!informativeText().isEmpty())
-        said << informativeText();
+        say(informativeText());
     std::printf("Message box: %s: %s\n", windowTitle().toUtf8().constData(),
                 said.join(QLatin1Char(' ')).toUtf8().constData());
     std::fflush(stdout);

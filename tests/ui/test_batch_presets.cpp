@@ -117,8 +117,6 @@ TEST_P(BatchPresetTest, AUserPresetNamingAFilterTheProgramDoesNotKnowIsToldInThe
     m_pWindow->show();
     QTest::qWait(50); // the start's notices come once the window is shown
     const QString said = CPostProcessing::UnknownOperatorText("MP_doesNotExist");
-    EXPECT_TRUE(uitest::questions().boxes.join("\n").contains(QDir::toNativeSeparators(file) + ": " + said))
-        << qPrintable(uitest::questions().boxes.join("\n---\n"));
     HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
     int tile = -1, shippedTile = -1;
     for (int i = 0; i < dock->GetPresetCount(); ++i) {
@@ -129,6 +127,10 @@ TEST_P(BatchPresetTest, AUserPresetNamingAFilterTheProgramDoesNotKnowIsToldInThe
     }
     ASSERT_GE(tile, 0);
     ASSERT_GE(shippedTile, 0);
+    // the start names the look as its tile shows it
+    const QString tileName = dock->GetPresetGroupBox(unsigned(tile))->title();
+    EXPECT_TRUE(uitest::questions().boxes.join("\n").contains(tileName + ": " + said))
+        << qPrintable(uitest::questions().boxes.join("\n---\n"));
 
     // the photographer clicks the tile: the panel lists the look's filters but the unknown one
     m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);

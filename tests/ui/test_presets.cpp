@@ -15,6 +15,7 @@
 #include "presettext.h"
 #include "userfolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -428,7 +430,7 @@ TEST_F(PresetsTest, ImportingAFileBeyondTheLimitSaysWhatWasLeftOut) {
                                  " gross.ini  \r\n\r\n" + shown + ": " + cut);
 }
 
-// A user preset of more operators than a preset holds: the start says so once, naming the file, and
+// A user preset of more operators than a preset holds: the start says so once, naming its tile, and
 // nothing writes the cut preset over the file unless the user agrees (renaming writes it at once).
 TEST_F(PresetsTest, APresetCutAtTheStartIsToldOnceAndItsFileKeptUnlessTheUserAgrees) {
     const QString path = lumivo::userFolder() + "pp_vu_000000.ini";
@@ -465,11 +467,10 @@ TEST_F(PresetsTest, APresetCutAtTheStartIsToldOnceAndItsFileKeptUnlessTheUserAgr
     QCoreApplication::processEvents();
     const QString cut = leftOut(1500);
     ASSERT_EQ(s_boxes.size(), 1) << qPrintable(s_boxes.join("\n---\n"));
-    EXPECT_TRUE(s_boxes[0].split('\n').contains(QDir::toNativeSeparators(path) + ": " + cut))
-        << qPrintable(s_boxes[0]);
-    EXPECT_EQ(onDisk(), text) << "the start wrote the file";
     HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(dock->GetPresetCount() - 1));
     ASSERT_EQ(tile->FileName(), "pp_vu_000000.ini");
+    EXPECT_TRUE(s_boxes[0].split('\n').contains(tile->title() + ": " + cut)) << qPrintable(s_boxes[0]);
+    EXPECT_EQ(onDisk(), text) << "the start wrote the file";
     ASSERT_EQ(tile->m_pPostProcessing->m_Operators.size(), 1000);
 
     // renaming writes the preset at once: the user is asked, and "Nein" leaves file and name
@@ -498,6 +499,52 @@ TEST_F(PresetsTest, APresetCutAtTheStartIsToldOnceAndItsFileKeptUnlessTheUserAgr
     tile->m_pRenameButton->click();
     EXPECT_EQ(s_boxes.size(), 3);
     EXPECT_TRUE(tile->title().endsWith(" Kleiner")) << qPrintable(tile->title());
+}
+
+// A user's look that names a filter the program does not know is told at the start under its name as its
+// tile shows it ("Mein Look"), not under the path of its file; the log line of the notice holds all of it,
+// not only its first line.
+TEST_F(PresetsTest, AnUnknownFilterIsToldAtTheStartUnderTheTileAndWhollyInTheLog) {
+    const QString path = writeUserPreset("pp_vu_000000.ini", "Mein Look", "user", 7, 2);
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue("Operator_000000/Kernel", "MP_calcPixelUnbekannt");
+    }
+    // the notice as the photographer meets it: a box of its own, answered by a click
+    QStringList boxes;
+    HDRMessageBox::SetDecisionHook(nullptr);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        if (auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            QTest::mouseClick(box->NoButton(), Qt::LeftButton);
+        }
+    });
+    answer.start();
+    HDRPresetsDockWidget* dock = open();
+    testing::internal::CaptureStdout();
+    showWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty(); }, 60000));
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    answer.stop();
+
+    HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(dock->GetPresetCount() - 1));
+    ASSERT_EQ(tile->FileName(), "pp_vu_000000.ini");
+    ASSERT_TRUE(tile->title().endsWith("Mein Look")) << qPrintable(tile->title());
+    const QString told = tile->title() + ": " + CPostProcessing::UnknownOperatorText("MP_calcPixelUnbekannt");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].split('\n').contains(told)) << qPrintable(boxes[0]);
+    EXPECT_FALSE(boxes[0].contains(QDir::toNativeSeparators(path))) << qPrintable(boxes[0]);
+    // one line of the log holds the box's title and every line of its text
+    const QString title = QCoreApplication::translate("HDRPresetsDockWidget", "Presetdateien");
+    const QStringList said = boxes[0].split('\n', Qt::SkipEmptyParts);
+    bool whole = false;
+    for (const QString& line : log.split('\n'))
+        whole |= line.startsWith("Message box: " + title + ": ") &&
+                 std::all_of(said.cbegin(), said.cend(),
+                             [&line](const QString& part) { return line.contains(part); });
+    EXPECT_TRUE(whole) << qPrintable(log);
 }
 
 TEST_F(PresetsTest, CombiningAPresetWithItselfDoublesItsStack) {

@@ -145,12 +145,12 @@ void HDRPresetsDockWidget::GetInfoText(QString& text) {
 }
 
 void HDRPresetsDockWidget::tellCutPresets() {
-    // Named by their files, where the user finds them; the name inside may be cut itself.
+    // Named as their tiles show them, where the photographer meets them; the log names their files.
     QStringList files, paths;
     for (HDRPresetGroupBox* tile : m_Tiles)
         if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut()) {
             paths << QDir::toNativeSeparators(preset->GetSettingsPath());
-            files << lumivo::labelled(paths.last(), preset->LastError());
+            files << ReadFault(preset);
         }
     if (files.isEmpty())
         return;
