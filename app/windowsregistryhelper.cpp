@@ -2,7 +2,6 @@
 // and its glob, a desktop entry for the open command, hicolor icons for both.
 #include "windowsregistryhelper.h"
 
-#include "hdrdialogs.h"
 #include "programfolder.h"
 #include "regularfile.h"
 
@@ -156,13 +155,15 @@ bool WindowsRegistryHelper::writeFile(const QString& path, const QByteArray& con
         return true;
     current.close();
     QSaveFile file(path);
-    const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                         file.write(content) == content.size() && file.commit();
+    const bool folder = QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool written =
+        folder && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
     if (!written) {
-        HDRMessageBox box(nullptr, QMessageBox::Warning, QStringLiteral("Error in setting Registry values"),
-                          QStringLiteral("registration database update failed for key '%1'.").arg(path),
-                          QString(), QStringLiteral("OK"));
-        box.exec();
+        // A home the user cannot write (read-only, or a file where the data folder belongs) stays so from
+        // one start to the next: no box at every start, one line in its log. The registration ends here.
+        note(QStringLiteral("File type registration: %1 could not be written (%2); the project files stay "
+                            "unregistered")
+                 .arg(path, folder ? file.errorString() : QStringLiteral("its folder could not be made")));
         return false;
     }
     *changed = true;

@@ -18,12 +18,12 @@ class WindowsRegistryHelper {
 
     /// Writes the document type (display name, icon, open command), the program's entry and, unless
     /// another type owns it, the extension; then updates the user's MIME and desktop databases when a
-    /// file changed. A write that fails shows a warning and ends the registration (false). A database
-    /// program that is missing or fails is only noted (see Notes()).
+    /// file changed. A write that fails is noted (see Notes()) and ends the registration (false); a
+    /// database program that is missing or fails is only noted.
     bool RegisterDocumentType(const QString& documentId, const QString& typeName, const QString& extension,
                               int iconIndex);
 
-    /// What the last registration could not do but did not need to (missing or failing database
+    /// What the last registration could not do (a file it could not write, missing or failing database
     /// programs, a desktop entry left unwritten); each note is also printed to the program's log.
     const QStringList& Notes() const { return m_Notes; }
 

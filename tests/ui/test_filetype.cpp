@@ -194,11 +194,15 @@ TEST_F(FileTypeTest, TheRealMimeDatabaseGivesTheExtensionToOurType) {
     EXPECT_TRUE(WindowsRegistryHelper::ExtensionOwner(kExtension, kType).isEmpty());
 }
 
-TEST_F(FileTypeTest, AFolderThatCannotBeWrittenIsReportedAndEndsTheRegistration) {
+// A folder it cannot write (a read-only home) is no matter for a box at every start: the registration
+// notes it once in the program's log and ends.
+TEST_F(FileTypeTest, AFolderThatCannotBeWrittenIsNotedAndEndsTheRegistration) {
     writeAll(m_home + "/applications", "a file where the folder belongs");
     EXPECT_FALSE(registerAs("/usr/bin/lumivo"));
-    EXPECT_EQ(g_boxTitle, "Error in setting Registry values");
-    EXPECT_EQ(g_boxText, "registration database update failed for key '" + entry() + "'.");
+    EXPECT_EQ(g_boxTitle, QString()) << "no box: " << g_boxText.toStdString();
+    ASSERT_EQ(m_notes.size(), 1) << m_notes.join('\n').toStdString();
+    EXPECT_TRUE(m_notes[0].startsWith("File type registration: " + entry() + " could not be written"))
+        << m_notes[0].toStdString();
     EXPECT_EQ(readAll(m_home + "/applications"), "a file where the folder belongs");
     EXPECT_TRUE(toolCalls().isEmpty()) << "no database runs after a failure";
 }

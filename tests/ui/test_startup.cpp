@@ -322,6 +322,27 @@ TEST_P(StartupTest, ACutPresetIsToldOnlyAfterTheWindowWithPicturesNamed) {
     process.waitForFinished(kHangGuardMs);
 }
 
+// A home whose data folder cannot be written (read-only): the later form's start notes once in its start-up
+// log that its project files stay unregistered, and shows no box; the first form registers nothing.
+TEST_P(StartupTest, AFileTypeRegistrationThatCannotWriteIsLoggedOnceWithoutABox) {
+    // a file where the data folder belongs: nothing below it can be written, whoever runs the test
+    {
+        QFile blocker(dataHome());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QProcess process;
+    start(process, {});
+    const QString log = waitForStart(process);
+    EXPECT_FALSE(heldByABox(process, log)) << process.peek(process.bytesAvailable()).constData();
+    ASSERT_FALSE(log.isEmpty()) << "the start was held";
+    const bool later = QByteArray(GetParam().name) == "Later";
+    const QRegularExpression noted("^File type registration: " + QRegularExpression::escape(dataHome()) +
+                                       "/.* could not be written",
+                                   QRegularExpression::MultilineOption);
+    EXPECT_EQ(log.count(noted), later ? 1 : 0) << log.toStdString();
+    EXPECT_TRUE(stop(process));
+}
+
 // A termination request during a start with pictures named: nothing of the photographer's is at stake
 // yet, so the start ends at once as closing the window ends the program (its layout written, its log
 // whole, status 0), neither ended by the signal nor asking about a project nobody saw.
