@@ -842,6 +842,25 @@ TEST_P(BatchTest, PicturesLeftOutAreCountedAndNamedFileByFile) {
                                                        << watch.Logs().first().toStdString();
 }
 
+// Before a source folder is chosen the window says nothing of one: choosing a look or an HDR preset
+// first leaves its status line as the opened window showed it.
+TEST_P(BatchTest, APresetChosenBeforeTheSourceFolderClaimsNothingOfIt) {
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        const QString before = window->m_pStatusLabel->text();
+        const QString noPictures =
+            QCoreApplication::translate("HDRBatchWindow", "Der Quellordner enthält keine Bilddateien.");
+        EXPECT_NE(before, noPictures);
+        for (QComboBox* combo : {window->m_pPPPresetCombo, window->m_pHDRPresetCombo}) {
+            ASSERT_GT(combo->count(), 1);
+            combo->setCurrentIndex(combo->count() - 1);
+            waitIdle();
+            EXPECT_EQ(window->m_pStatusLabel->text(), before) << combo->objectName().toStdString();
+        }
+        EXPECT_TRUE(window->m_pSourcePathEdit->text().isEmpty());
+    });
+}
+
 // The series browser has no status line and no run: the files it leaves out of its list (a note named
 // .jpg, a picture too small, a PICT file the image library cannot decode safely) are named in a log the
 // photographer reads once the series show, each with its reason (the PICT file's as a bracket names it),

@@ -185,7 +185,6 @@ void HDRBatchLoadThread::run() {
 
 void HDRBatchWindow::startImageLoading() {
     stopImageLoading();
-    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     if (lumivo::isLaterForm()) {
         std::printf("LoadPath: %s\n", QFile::encodeName(m_sSourcePath).constData());
         std::fflush(stdout);
@@ -194,6 +193,7 @@ void HDRBatchWindow::startImageLoading() {
         acceptScan(0, QStringList());
         return;
     }
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     const quint64 generation = ++m_uiScanGeneration;
     m_pScanCancel = std::make_shared<std::atomic<bool>>(false);
     auto* scan =
@@ -228,7 +228,9 @@ void HDRBatchWindow::acceptScan(int total, const QStringList& files) {
     std::fflush(stdout);
     if (files.isEmpty()) {
         m_bLoading = false;
-        m_pStatusLabel->setText(noSeriesText());
+        // without a source folder there is none to say anything of: the status stays as it is
+        if (!m_sSourcePath.isEmpty())
+            m_pStatusLabel->setText(noSeriesText());
         if (m_LeftOut.Total() > 0)
             showLeftOutLogLater(true);
         // a start pressed while the folder was searched has nothing to wait for any more

@@ -126,7 +126,9 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool withHDR
             Qt::QueuedConnection);
         m_pPreviewsThread->start(QThread::IdlePriority);
     } else {
-        m_pStatusLabel->setText(noSeriesText());
+        // a look or an HDR preset chosen before any source folder: nothing to say of a folder yet
+        if (!m_sSourcePath.isEmpty())
+            m_pStatusLabel->setText(noSeriesText());
         m_pProgressBar->setValue(0);
         m_bPreviewsReady = true;
         m_pStartButton->setText(tr("Starten"));
