@@ -68,6 +68,15 @@ class ImageLoaderTest : public ModelTest {
             << name.toStdString();
         return path;
     }
+    // writes each case's bytes under its name, then loads them all at once
+    template <class Case>
+    void writeAndLoad(CImageLoader& loader, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
+            loader.Enqueue(file(c.name), true);
+        }
+        loader.Load();
+    }
     Trace m_trace;
 };
 
@@ -750,11 +759,7 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"sound.jpg", modeltest::readBytes(file("small.jpg")), ""},
     };
     CImageLoader loader;
-    for (const SCase& c : cases) {
-        ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
-        loader.Enqueue(file(c.name), true);
-    }
-    loader.Load();
+    writeAndLoad(loader, cases);
     for (size_t i = 0; i < cases.size(); ++i) {
         const SCase& c = cases[i];
         SCOPED_TRACE(c.name);
@@ -769,6 +774,77 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
             EXPECT_EQ(log.count(QString(c.name) + ": " + c.said, MESSAGE_ERROR), 1);
         }
         EXPECT_EQ(log.count(QString(c.name) + ": Die Bilddatei ist beschädigt"), c.said.isEmpty() ? 0 : 1);
+    }
+}
+
+// PICT and PCX files whose rows leave pixels of the picture unwritten would show black, another row's
+// bytes or memory the library never wrote, which differs from run to run: they are refused with their
+// cause. A 32-bit PICT row must unpack to exactly its planes (a pixel map that counts four components over
+// rows of three, a row of four planes over three are misfits; one cut in its first row leaves its buffer
+// unwritten), a PCX plane's line must hold the picture's width (none of 0 bytes, nor of fewer bytes than
+// pixels, in one plane or three), and a coded PCX file must not end before the decoder's buffer of its
+// bytes was once full, nor a raw one within its first row. Sound files of several rows and widths load
+// with their pixels, and a file cut after its first rows is told as damaged, as before.
+TEST_F(ImageLoaderTest, PictAndPcxFilesWhoseRowsLeavePixelsUnwrittenAreRefused) {
+    MessageLog log;
+    using testimg::PictFault;
+    const testimg::Image16 tiny = testimg::colourRamp(13, 7), wide = testimg::colourRamp(150, 40);
+    const QString misfit =
+        "Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.";
+    const QString cutRows = "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.";
+    const QString damaged = CLoadThread::DamagedText();
+    // a coded PCX picture of one plane of 8 bits whose lines hold `lineBytes` bytes, each a byte as it is
+    const auto pcx8 = [](const testimg::Image16& image, int lineBytes) {
+        QByteArray b = testimg::pcxHeader(image, 1, lineBytes);
+        for (int i = 0; i < image.height * lineBytes; ++i)
+            b.append(char(i % 0xC0));
+        return b + '\x0C' + QByteArray(768, '\x20');
+    };
+    QByteArray raw = testimg::pcxFile(tiny);
+    raw[2] = 0; // the same bytes read raw
+    struct SCase {
+        const char* name;
+        QByteArray bytes;
+        QString said; // empty: loads as it is
+        unsigned width = 13;
+    };
+    const QByteArray pict = testimg::pictFile(wide), pcx = testimg::pcxFile(wide);
+    // the wide picture's rows: a length of two bytes, then three planes of 128 and 22 bytes, each after
+    // its header byte; its first row ends where its 39 others and the end opcode begin
+    const qsizetype firstRowEnd = pict.size() - 2 - 39 * (2 + 3 * (150 + 2));
+    const std::vector<SCase> cases = {
+        {"four components.pict", testimg::pictFile(tiny, PictFault::FourComponents), misfit},
+        {"four planes wide.pict", testimg::pictFile(wide, PictFault::FourComponents), misfit},
+        {"a row of four planes.pict", testimg::pictFile(tiny, PictFault::RowOfFourPlanes), misfit},
+        {"cut in its first row.pict", pict.left(firstRowEnd - 100), cutRows},
+        {"cut in its last row.pict", pict.left(pict.size() - 40), damaged, 150},
+        {"sound.pict", testimg::pictFile(tiny), ""},
+        {"sound wide.pict", pict, "", 150},
+        {"0 bytes a line.pcx", pcx8(testimg::colourRamp(100, 100), 0), misfit},
+        {"lines narrower.pcx", pcx8(tiny, 10), misfit},
+        {"planes narrower.pcx", QByteArray(testimg::pcxFile(tiny)).replace(66, 2, QByteArray("\x0A\x00", 2)),
+         misfit},
+        {"cut before its buffer filled.pcx", testimg::pcxFile(tiny).left(128 + 200), cutRows},
+        {"cut in its first row raw.pcx", raw.left(128 + 30), cutRows},
+        {"cut after its buffer filled.pcx", pcx.left(128 + 4000), damaged, 150},
+        {"sound.pcx", testimg::pcxFile(tiny), ""},
+        {"sound wide.pcx", pcx, "", 150},
+        {"sound 8-bit.pcx", pcx8(tiny, 14), ""},
+    };
+    CImageLoader loader;
+    writeAndLoad(loader, cases);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString name = cases[i].name, said = cases[i].said;
+        SCOPED_TRACE(cases[i].name);
+        // refused: no picture; told as damaged: the picture, marked
+        EXPECT_EQ(loader.GetBitmap(i) == nullptr, !said.isEmpty() && said != damaged);
+        EXPECT_EQ(loader.IsDamaged(i), said == damaged);
+        if (FIBITMAP* b = loader.GetBitmap(i)) {
+            EXPECT_EQ(FreeImage_GetWidth(b), cases[i].width);
+            FreeImage_Unload(b);
+        }
+        EXPECT_EQ(log.count(name + ": " + said, MESSAGE_ERROR), said.isEmpty() ? 0 : 1);
+        EXPECT_EQ(log.count(name + ": Die Bilddatei ist beschädigt"), said.isEmpty() ? 0 : 1);
     }
 }
 
