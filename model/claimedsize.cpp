@@ -168,7 +168,7 @@ SClaim iffClaim(QFile& file) {
             ++end;
         }
         if (end < at + 8)
-            return fault(FAULT_LEADS_BACK);
+            return fault(FAULT_POINTS_OUTSIDE);
         at = end;
         left -= length + 8;
     }

@@ -338,7 +338,7 @@ bool findPicture(Reader& in, SPicture* picture, SVerdict* verdict) {
             in.seek((op >> 7) & 0xFF);
         }
         if (in.pos() < start) {
-            verdict->fault = FAULT_LEADS_BACK;
+            verdict->fault = FAULT_POINTS_BACK;
             return false;
         }
         if (in.pos() == start)

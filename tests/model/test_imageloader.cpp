@@ -692,10 +692,11 @@ TEST_F(ImageLoaderTest, NonFiniteSamplesOfFloatFilesAreReplacedAndReportedOnce) 
 // pixel map's row length it ignores, the packing it ignores), one cut inside its pixel map, one whose
 // opcode length leads back (also behind a pattern's device colour table), one whose bounds claim 667
 // million pixels; a Targa file cut inside its header or its identification; an IFF file that
-// ends after its form's kind; a raw PCX file of 46,995 bytes a line in 198 bytes; a progressive JPEG of a
-// few hundred bytes claiming 144 million pixels, also with bytes before its frame that are no marker.
-// Sound files of the same formats load as before, and a Photoshop file of the large kind whose layer
-// section claims nearly 2^63 bytes is refused as it was, now with its cause named as well.
+// ends after its form's kind, one whose chunk's length points 4 GB forward; a raw PCX file of 46,995 bytes a
+// line in 198 bytes; a progressive JPEG of a few hundred bytes claiming 144 million pixels, also with bytes
+// before its frame that are no marker. Sound files of the same formats load as before, and a Photoshop file
+// of the large kind whose layer section claims nearly 2^63 bytes is refused as it was, now with its cause
+// named as well.
 TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTheirCause) {
     MessageLog log;
     // enough memory for every size claimed here: only the file's own bytes may refuse it
@@ -704,7 +705,10 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     const QString cut = "Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.";
     const QString overruns =
         "Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.";
-    const QString leadsBack = "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.";
+    const QString pointsBack = "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle "
+                               "zurück, an der sie steht.";
+    const QString pointsOutside =
+        "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt aus der Datei hinaus.";
     const auto tooSmall = [](int width, int height) {
         return QString("Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, "
                        "die sie angibt.")
@@ -713,6 +717,9 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     };
     QByteArray idTga = testimg::targaFile(tiny, true);
     idTga[0] = char(161); // an identification of 161 bytes, which the file does not hold
+    // after the picture's header a chunk whose length points 4 GB forward, past the decoder's count
+    const QByteArray farChunk =
+        QByteArray(testimg::iffFile(tiny, false)).insert(12 + 8 + 20, QByteArray("ANNO\xFF\xFF\xFF\xF0", 8));
     QByteArray pcx = testimg::pcxHeader(testimg::colourRamp(13, 18438), 1, 46995);
     pcx[2] = 0; // raw rows
     pcx += QByteArray(70, char(0xD9));
@@ -738,13 +745,14 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"row length unused.pict", testimg::pictFile(tiny, PictFault::RowBytesUnused), overruns},
         {"packing unused.pict", testimg::pictFile(tiny, PictFault::PackingUnused), overruns},
         {"cut in its pixel map.pict", testimg::pictFile(tiny).left(600), cut},
-        {"length leads back.pict", testimg::pictFile(tiny, PictFault::LengthLeadsBack), leadsBack},
+        {"length leads back.pict", testimg::pictFile(tiny, PictFault::LengthLeadsBack), pointsBack},
         // as the fuzzer found it: the decoder allocates what the bounds claim before it reads on
         {"huge bounds.pict", testimg::pictFile(tiny, PictFault::HugeBounds), tooSmall(18032, 37008)},
-        {"device table.pict", testimg::pictFile(tiny, PictFault::DeviceTable), leadsBack},
+        {"device table.pict", testimg::pictFile(tiny, PictFault::DeviceTable), pointsBack},
         {"header only.tga", idTga.left(17), cut},
         {"identification past its end.tga", idTga.left(42), cut},
         {"form without chunks.iff", testimg::iffFile(tiny, false).left(12), cut},
+        {"chunk 4 GB long.iff", farChunk, pointsOutside},
         {"46995 bytes a line.pcx", pcx, tooSmall(13, 18438)},
         {"144 megapixels.jpg", huge, tooSmall(12000, 12000)},
         // as the fuzzer found it: bytes that are no marker before the frame, which libjpeg passes over
