@@ -1,6 +1,7 @@
 #include "claimedsize.h"
 
 #include "filebytes.h"
+#include "pcxfile.h"
 #include "pictfile.h"
 #include "psdfile.h"
 
@@ -95,20 +96,19 @@ SClaim pictClaim(const QString& path, QFile& file) {
                    uint64_t(file.size()));
 }
 
-// A PCX header: the window's corners, bits a plane and planes, the bytes of a plane's row; rows raw or
-// coded in runs of at most 63 bytes for two.
-SClaim pcxClaim(QFile& file) {
-    const Head head(file, 128);
-    if (head.size() < 128)
-        return {}; // the decoder reads the whole header or gives up
-    const uint32_t left = head.le16(4), top = head.le16(6), right = head.le16(8), bottom = head.le16(10);
-    if (left >= right || top >= bottom)
-        return {}; // the decoder says so itself
-    const uint64_t width = right - left + 1, height = bottom - top + 1;
-    const uint64_t total = uint64_t(head.le16(66)) * head.byte(65) * height;
-    const bool runs = head.byte(2) == 1;
-    return claimed(width, height, uint64_t(head.byte(3)) * head.byte(65), runs ? inRuns(total, 63, 2) : total,
-                   uint64_t(file.size()));
+// A PCX file whose lines do not hold its rows, or that ends before the decoder has read its first row or
+// filled its buffer of the file's bytes once, would show memory the library never wrote.
+SClaim pcxClaim(const QString& path) {
+    const pcxfile::SVerdict verdict = pcxfile::Check(path);
+    if (!verdict.known)
+        return {};
+    SClaim claim;
+    claim.fault = verdict.fault;
+    claim.known = true;
+    claim.width = verdict.width;
+    claim.height = verdict.height;
+    claim.bitsPerPixel = verdict.bitsPerPixel;
+    return claim;
 }
 
 // A Targa header of 18 bytes, the identification and the colour map after it, then the pixels, raw or
@@ -168,7 +168,7 @@ SClaim iffClaim(QFile& file) {
             ++end;
         }
         if (end < at + 8)
-            return fault(FAULT_LEADS_BACK);
+            return fault(FAULT_POINTS_OUTSIDE);
         at = end;
         left -= length + 8;
     }
@@ -252,7 +252,7 @@ SClaim Read(const QString& path, FREE_IMAGE_FORMAT format) {
         return {};
     switch (format) {
     case FIF_PICT: return pictClaim(path, file);
-    case FIF_PCX: return pcxClaim(file);
+    case FIF_PCX: return pcxClaim(path);
     case FIF_TARGA: return targaClaim(file);
     case FIF_LBM: return iffClaim(file);
     case FIF_JPEG: return jpegClaim(file, 0);

@@ -17,8 +17,11 @@ enum EFault {
     FAULT_CUT_DESCRIPTION,
     /// It describes more picture data than the decoder's buffers hold (rows, colour table).
     FAULT_OVERRUNS,
-    /// A length in it leads back into what was read before.
-    FAULT_LEADS_BACK,
+    /// A length in it points back before the place it stands at.
+    FAULT_POINTS_BACK,
+    /// A length in it points outside the file (past its end, or past 4 GB where the decoder's count
+    /// starts again from 0).
+    FAULT_POINTS_OUTSIDE,
     /// It is far too small for the size its header claims: fewer than an eighth of the bytes its coding
     /// needs at the least.
     FAULT_TOO_SMALL,

@@ -189,9 +189,13 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_OVERRUNS:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie beschreibt mehr "
                                                          "Bilddaten, als ihr Bild fasst."));
-    case claimedsize::FAULT_LEADS_BACK:
+    case claimedsize::FAULT_POINTS_BACK:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine Längenangabe "
-                                                         "in ihr führt zurück."));
+                                                         "in ihr zeigt vor die Stelle zurück, an der sie "
+                                                         "steht."));
+    case claimedsize::FAULT_POINTS_OUTSIDE:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine Längenangabe "
+                                                         "in ihr zeigt aus der Datei hinaus."));
     case claimedsize::FAULT_TOO_SMALL:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Sie ist viel zu "
                                                          "klein für die Bildgröße %1 × %2, die sie angibt."))

@@ -159,13 +159,24 @@ SExpand expand(int64_t n, uint32_t pixelSize) {
     }
 }
 
+// What the decoder's unpacking of a row writes: the furthest byte its writes reach, and the bytes from the
+// row's start it writes without a gap (fewer where the file ends).
+struct SUnpacked {
+    int64_t reach = 0, filled = 0;
+    void wrote(int64_t from, int64_t to) {
+        reach = std::max(reach, to);
+        if (from <= filled)
+            filled = std::max(filled, to);
+    }
+};
+
 // The decoder's unpacking of one row coded in runs of PackBits: codedLength bytes of packets (a packet may
 // run past them), each header h below 128 followed by h + 1 units as they are, one above 128 by one unit
 // repeated 257 - h times. unit: the source bytes of a unit; perUnit: what the decoder's row pointer moves
-// for each; pixelSize: 8 for plain bytes copied, else the expansion of the pixels. Gives the furthest byte
-// the row's writes reach.
-int64_t unpackRow(Reader& in, int64_t codedLength, int unit, int64_t perUnit, uint32_t pixelSize) {
-    int64_t reach = 0, at = 0;
+// for each; pixelSize: 8 for plain bytes copied, else the expansion of the pixels.
+SUnpacked unpackRow(Reader& in, int64_t codedLength, int unit, int64_t perUnit, uint32_t pixelSize) {
+    SUnpacked row;
+    int64_t at = 0;
     for (int64_t j = 0; j < codedLength;) {
         const uint32_t h = in.read8();
         if (h == 0x80) {
@@ -181,23 +192,25 @@ int64_t unpackRow(Reader& in, int64_t codedLength, int unit, int64_t perUnit, ui
                 in.readBlock(e.read);
                 first = e.written;
             }
-            reach = std::max({reach, at + first, at + count * perUnit});
+            row.wrote(at, at + std::max(first, count * perUnit));
             at += count * perUnit;
             j += unit + 1;
         } else {
             const int64_t count = int64_t(h) + 1;
             if (pixelSize == 8) {
-                reach = std::max(reach, at + in.readBlock(count));
+                row.wrote(at, at + in.readBlock(count));
             } else {
                 const SExpand e = expand(count, pixelSize);
-                in.readBlock(e.read);
-                reach = std::max(reach, at + e.written);
+                const bool whole = in.readBlock(e.read) == e.read;
+                row.wrote(at, at + (whole ? e.written : 0));
+                if (!whole)
+                    row.reach = std::max(row.reach, at + e.written);
             }
             at += count * perUnit;
             j += count * unit + 1;
         }
     }
-    return reach;
+    return row;
 }
 
 // The pitch of a bitmap row of the library: width pixels of bits each, padded to four bytes.
@@ -325,7 +338,7 @@ bool findPicture(Reader& in, SPicture* picture, SVerdict* verdict) {
             in.seek((op >> 7) & 0xFF);
         }
         if (in.pos() < start) {
-            verdict->fault = FAULT_LEADS_BACK;
+            verdict->fault = FAULT_POINTS_BACK;
             return false;
         }
         if (in.pos() == start)
@@ -355,41 +368,69 @@ void allocation(const SPicture& picture, SVerdict* verdict) {
     verdict->leastBytes = uint64_t(height) * ((rowBytes + 127) / 128 * 2);
 }
 
-// Follows the rows the decoder unpacks into the bitmap allocated (see allocation()); false when one would
-// write past its buffer.
-bool rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
+// Follows the rows the decoder unpacks into the bitmap allocated (see allocation()): FAULT_OVERRUNS when
+// one would write past its buffer; FAULT_ROW_MISFIT when a row the file holds whole leaves pixels of the
+// picture unwritten (a row of 32 bits that is not exactly its planes), which would show black or, for 32
+// bits, an earlier row's bytes or memory never written; FAULT_CUT_ROWS when the file ends before the
+// decoder's buffer of a row of 32 bits was ever filled.
+EFault rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
     const SRect& bounds = picture.kind == SPicture::BITMAP ? picture.bounds : picture.map.bounds;
     const int width = bounds.width(), height = bounds.height();
     const uint32_t pixelSize = picture.kind == SPicture::BITMAP ? 1 : picture.map.pixelSize;
     if (verdict->width == 0)
-        return true;
+        return FAULT_NONE;
     const int64_t pitch = pitchOf(verdict->width, verdict->bitsPerPixel);
     uint32_t rowBytes = picture.kind == SPicture::DIRECT ? 0 : picture.rowBytes;
     const auto lineLength = [&in](uint32_t of) { return int64_t(of > 250 ? in.read16() : in.read8()); };
+    // a row the file holds whole (the end of the file met in none so far) must write all pixels of its row
+    const auto misfit = [&in, width, height](const SUnpacked& row, int64_t needed) {
+        return width > 0 && height > 0 && !in.shortRead() && row.filled < needed;
+    };
+    // the first row that leaves pixels unwritten is told once no row overruns its buffer
+    EFault unwritten = FAULT_NONE;
+    const auto tell = [&unwritten](EFault fault) {
+        if (unwritten == FAULT_NONE)
+            unwritten = fault;
+    };
     in.clearShortRead();
     if (pixelSize == 32) {
         // each row unpacked into a buffer of the row length (for direct bits width x 4), its planes then
-        // read from it
+        // read from it: what a row leaves is the row's before, for the first memory never written
         if (rowBytes == 0)
             rowBytes = uint32_t(width * 4) & 0xFFFF;
         const int64_t planes = picture.map.cmpCount == 3 ? 3 : 4;
         if (width > 0 && height > 0 && planes * width > int64_t(rowBytes))
-            return false;
+            return FAULT_OVERRUNS;
+        const int64_t needed = planes * width;
+        int64_t written = 0;
         for (int i = 0; i < height; ++i) {
-            const int64_t reach =
-                rowBytes < 8 ? in.readBlock(rowBytes) : unpackRow(in, lineLength(rowBytes), 1, 1, 8);
-            if (reach > int64_t(rowBytes))
-                return false;
+            SUnpacked row;
+            if (rowBytes < 8)
+                row.wrote(0, in.readBlock(rowBytes));
+            else
+                row = unpackRow(in, lineLength(rowBytes), 1, 1, 8);
+            if (row.reach > int64_t(rowBytes))
+                return FAULT_OVERRUNS;
+            if (misfit(row, needed) || (rowBytes >= 8 && !in.shortRead() && row.reach > needed))
+                tell(FAULT_ROW_MISFIT);
+            written = std::max(written, row.filled);
+            if (written < needed)
+                tell(FAULT_CUT_ROWS);
         }
     } else if (pixelSize == 8) {
         rowBytes &= 0x7FFF;
         if (rowBytes == 0)
             rowBytes = uint32_t(width) & 0xFFFF;
         for (int i = 0; i < height; ++i) {
-            const int64_t reach =
-                rowBytes < 8 ? in.readBlock(rowBytes) : unpackRow(in, lineLength(rowBytes), 1, 1, 8);
-            if (reach > pitch)
-                return false;
+            SUnpacked row;
+            if (rowBytes < 8)
+                row.wrote(0, in.readBlock(rowBytes));
+            else
+                row = unpackRow(in, lineLength(rowBytes), 1, 1, 8);
+            if (row.reach > pitch)
+                return FAULT_OVERRUNS;
+            if (misfit(row, width))
+                tell(FAULT_ROW_MISFIT);
         }
     } else {
         int perUnit = 0;
@@ -398,7 +439,7 @@ bool rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
         case 2: perUnit = 4; break;
         case 4: perUnit = 2; break;
         case 16: perUnit = 4; break;
-        default: return true; // the decoder gives up on this depth
+        default: return FAULT_NONE; // the decoder gives up on this depth
         }
         if (pixelSize <= 8)
             rowBytes &= 0x7FFF;
@@ -407,21 +448,25 @@ bool rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
             pixelWidth = (pixelWidth * 2) & 0xFFFF;
         if (rowBytes == 0)
             rowBytes = pixelWidth;
+        // the bitmap's bytes of a row: one a pixel, four for 16 bits
+        const int64_t needed = int64_t(width) * (pixelSize == 16 ? 4 : 1);
         for (int i = 0; i < height; ++i) {
-            int64_t reach = 0;
+            SUnpacked row;
             if (rowBytes < 8) {
                 const SExpand e = expand(width, pixelSize);
-                in.readBlock(e.read);
-                reach = e.written;
+                row.wrote(0, in.readBlock(e.read) == e.read ? e.written : 0);
+                row.reach = std::max(row.reach, e.written);
             } else {
-                reach = unpackRow(in, lineLength(rowBytes), pixelSize == 16 ? 2 : 1, perUnit, pixelSize);
+                row = unpackRow(in, lineLength(rowBytes), pixelSize == 16 ? 2 : 1, perUnit, pixelSize);
             }
-            if (reach > pitch)
-                return false;
+            if (row.reach > pitch)
+                return FAULT_OVERRUNS;
+            if (misfit(row, needed))
+                tell(FAULT_ROW_MISFIT);
         }
     }
     verdict->endsEarly = in.shortRead();
-    return true;
+    return unwritten;
 }
 
 } // namespace
@@ -467,8 +512,7 @@ SVerdict Check(const QString& path) {
         verdict.fault = FAULT_CUT_DESCRIPTION;
         return verdict;
     }
-    if (!rowsFit(in, picture, &verdict))
-        verdict.fault = FAULT_OVERRUNS;
+    verdict.fault = rowsFit(in, picture, &verdict);
     return verdict;
 }
 

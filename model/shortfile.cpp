@@ -1,6 +1,7 @@
 #include "shortfile.h"
 
 #include "filebytes.h"
+#include "pcxfile.h"
 #include "pictfile.h"
 #include "psdfile.h"
 
@@ -127,39 +128,6 @@ bool sgiEndsEarly(const Head& head, uint64_t size) {
     return runsPast(512, width * height * channels, sample, size);
 }
 
-// A PCX file: a header of 128 bytes, then the rows' planes, each of a given number of bytes, raw or
-// run-length coded (a byte with its two high bits set repeats the next byte its low six bits' times). A
-// picture of one plane of eight bits closes with its palette of 769 bytes (the marker 0x0C, then 256
-// colours); the decoder looks for it 769 bytes before the end, and where it finds no marker it shows the
-// picture in grey.
-bool pcxEndsEarly(QFile& file, const Head& head, uint64_t size) {
-    if (head.size() < 128 || head.byte(0) != 10)
-        return false;
-    const uint32_t top = head.le16(6), bottom = head.le16(10);
-    if (bottom < top)
-        return false;
-    const uint64_t total = uint64_t(bottom - top + 1) * head.byte(65) * head.le16(66);
-    if (total == 0)
-        return false;
-    const bool palette = head.byte(3) == 8 && head.byte(65) == 1;
-    if (head.byte(2) != 1)
-        return runsPast(128, total, 1, size) || (palette && runsPast(128 + total, 1, 769, size));
-    Stream in(file, 128);
-    for (uint64_t done = 0; done < total;) {
-        const int code = in.next();
-        if (code < 0)
-            return true;
-        if ((code & 0xC0) == 0xC0) {
-            if (in.next() < 0)
-                return true;
-            done += uint64_t(code & 0x3F);
-        } else {
-            ++done;
-        }
-    }
-    return palette && runsPast(128 + in.taken(), 1, 769, size);
-}
-
 // An IFF picture: "FORM", its length, its kind, then chunks (name, length, data padded to an even
 // length). The picture's chunk "BODY" must end within the file.
 bool iffEndsEarly(QFile& file, uint64_t size) {
@@ -195,7 +163,7 @@ bool EndsBeforeItsPixels(const QString& path, FREE_IMAGE_FORMAT format) {
     case FIF_PPM:
     case FIF_PPMRAW: return pnmEndsEarly(Head(file, 4096), size);
     case FIF_SGI: return sgiEndsEarly(Head(file, 12), size);
-    case FIF_PCX: return pcxEndsEarly(file, Head(file, 128), size);
+    case FIF_PCX: return pcxfile::Check(path).endsEarly;
     case FIF_PICT: return pictfile::EndsBeforeItsPicture(path);
     case FIF_LBM: return Head(file, 4).startsWith("FORM", 4) && iffEndsEarly(file, size);
     case FIF_KOALA: return Head(file, 2).startsWith("\x00\x60", 2) && size < 2 + 10001;

@@ -586,8 +586,12 @@
         <translation>The image file is damaged: it describes more picture data than its picture holds.</translation>
     </message>
     <message>
-        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
-        <translation>The image file is damaged: a length in it leads backwards.</translation>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle zurück, an der sie steht.</source>
+        <translation>The image file is damaged: a length in it points back before its own place.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt aus der Datei hinaus.</source>
+        <translation>The image file is damaged: a length in it points outside the file.</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>

@@ -586,8 +586,12 @@
         <translation>El archivo de imagen está dañado: describe más datos de imagen de los que caben en su imagen.</translation>
     </message>
     <message>
-        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
-        <translation>El archivo de imagen está dañado: una indicación de longitud remite hacia atrás.</translation>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle zurück, an der sie steht.</source>
+        <translation>El archivo de imagen está dañado: una indicación de longitud apunta hacia atrás, antes de su propia posición.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt aus der Datei hinaus.</source>
+        <translation>El archivo de imagen está dañado: una indicación de longitud apunta fuera del archivo.</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>

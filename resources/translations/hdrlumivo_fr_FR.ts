@@ -586,8 +586,12 @@
         <translation>Le fichier image est endommagé&#xa0;: il décrit plus de données d&apos;image que son image n&apos;en contient.</translation>
     </message>
     <message>
-        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
-        <translation>Le fichier image est endommagé&#xa0;: une indication de longueur y renvoie en arrière.</translation>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle zurück, an der sie steht.</source>
+        <translation>Le fichier image est endommagé&#xa0;: une indication de longueur y pointe en arrière, avant sa propre place.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt aus der Datei hinaus.</source>
+        <translation>Le fichier image est endommagé&#xa0;: une indication de longueur y pointe hors du fichier.</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>

@@ -586,8 +586,12 @@
         <translation>Il file immagine è danneggiato: descrive più dati d&apos;immagine di quanti la sua immagine ne contenga.</translation>
     </message>
     <message>
-        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.</source>
-        <translation>Il file immagine è danneggiato: un&apos;indicazione di lunghezza rimanda indietro.</translation>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle zurück, an der sie steht.</source>
+        <translation>Il file immagine è danneggiato: un&apos;indicazione di lunghezza punta all&apos;indietro, prima della propria posizione.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt aus der Datei hinaus.</source>
+        <translation>Il file immagine è danneggiato: un&apos;indicazione di lunghezza punta fuori dal file.</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie angibt.</source>

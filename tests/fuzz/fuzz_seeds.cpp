@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
         const QString n = QString::number(image->width);
         put(QStringLiteral("pictfile"), n + QStringLiteral(".pct"), testimg::pictFile(*image));
         put(QStringLiteral("pictdecode"), n + QStringLiteral(".pct"), testimg::pictFile(*image));
+        put(QStringLiteral("pcxfile"), n + QStringLiteral(".pcx"), testimg::pcxFile(*image));
+        put(QStringLiteral("pcxfile"), n + QStringLiteral("palette.pcx"), testimg::pcxPaletteFile(*image));
         put(QStringLiteral("psdfile"), n + QStringLiteral("rle.psd"), testimg::psdFile(*image, true));
         put(QStringLiteral("psdfile"), n + QStringLiteral("raw.psd"), testimg::psdFile(*image, false));
         const QByteArray kinds[] = {testimg::pictFile(*image), testimg::pcxFile(*image),

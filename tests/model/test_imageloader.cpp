@@ -68,6 +68,15 @@ class ImageLoaderTest : public ModelTest {
             << name.toStdString();
         return path;
     }
+    // writes each case's bytes under its name, then loads them all at once
+    template <class Case>
+    void writeAndLoad(CImageLoader& loader, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
+            loader.Enqueue(file(c.name), true);
+        }
+        loader.Load();
+    }
     Trace m_trace;
 };
 
@@ -683,10 +692,11 @@ TEST_F(ImageLoaderTest, NonFiniteSamplesOfFloatFilesAreReplacedAndReportedOnce) 
 // pixel map's row length it ignores, the packing it ignores), one cut inside its pixel map, one whose
 // opcode length leads back (also behind a pattern's device colour table), one whose bounds claim 667
 // million pixels; a Targa file cut inside its header or its identification; an IFF file that
-// ends after its form's kind; a raw PCX file of 46,995 bytes a line in 198 bytes; a progressive JPEG of a
-// few hundred bytes claiming 144 million pixels, also with bytes before its frame that are no marker.
-// Sound files of the same formats load as before, and a Photoshop file of the large kind whose layer
-// section claims nearly 2^63 bytes is refused as it was, now with its cause named as well.
+// ends after its form's kind, one whose chunk's length points 4 GB forward; a raw PCX file of 46,995 bytes a
+// line in 198 bytes; a progressive JPEG of a few hundred bytes claiming 144 million pixels, also with bytes
+// before its frame that are no marker. Sound files of the same formats load as before, and a Photoshop file
+// of the large kind whose layer section claims nearly 2^63 bytes is refused as it was, now with its cause
+// named as well.
 TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTheirCause) {
     MessageLog log;
     // enough memory for every size claimed here: only the file's own bytes may refuse it
@@ -695,7 +705,10 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     const QString cut = "Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.";
     const QString overruns =
         "Die Bilddatei ist beschädigt: Sie beschreibt mehr Bilddaten, als ihr Bild fasst.";
-    const QString leadsBack = "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.";
+    const QString pointsBack = "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle "
+                               "zurück, an der sie steht.";
+    const QString pointsOutside =
+        "Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt aus der Datei hinaus.";
     const auto tooSmall = [](int width, int height) {
         return QString("Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, "
                        "die sie angibt.")
@@ -704,6 +717,9 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     };
     QByteArray idTga = testimg::targaFile(tiny, true);
     idTga[0] = char(161); // an identification of 161 bytes, which the file does not hold
+    // after the picture's header a chunk whose length points 4 GB forward, past the decoder's count
+    const QByteArray farChunk =
+        QByteArray(testimg::iffFile(tiny, false)).insert(12 + 8 + 20, QByteArray("ANNO\xFF\xFF\xFF\xF0", 8));
     QByteArray pcx = testimg::pcxHeader(testimg::colourRamp(13, 18438), 1, 46995);
     pcx[2] = 0; // raw rows
     pcx += QByteArray(70, char(0xD9));
@@ -729,13 +745,14 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"row length unused.pict", testimg::pictFile(tiny, PictFault::RowBytesUnused), overruns},
         {"packing unused.pict", testimg::pictFile(tiny, PictFault::PackingUnused), overruns},
         {"cut in its pixel map.pict", testimg::pictFile(tiny).left(600), cut},
-        {"length leads back.pict", testimg::pictFile(tiny, PictFault::LengthLeadsBack), leadsBack},
+        {"length leads back.pict", testimg::pictFile(tiny, PictFault::LengthLeadsBack), pointsBack},
         // as the fuzzer found it: the decoder allocates what the bounds claim before it reads on
         {"huge bounds.pict", testimg::pictFile(tiny, PictFault::HugeBounds), tooSmall(18032, 37008)},
-        {"device table.pict", testimg::pictFile(tiny, PictFault::DeviceTable), leadsBack},
+        {"device table.pict", testimg::pictFile(tiny, PictFault::DeviceTable), pointsBack},
         {"header only.tga", idTga.left(17), cut},
         {"identification past its end.tga", idTga.left(42), cut},
         {"form without chunks.iff", testimg::iffFile(tiny, false).left(12), cut},
+        {"chunk 4 GB long.iff", farChunk, pointsOutside},
         {"46995 bytes a line.pcx", pcx, tooSmall(13, 18438)},
         {"144 megapixels.jpg", huge, tooSmall(12000, 12000)},
         // as the fuzzer found it: bytes that are no marker before the frame, which libjpeg passes over
@@ -750,11 +767,7 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"sound.jpg", modeltest::readBytes(file("small.jpg")), ""},
     };
     CImageLoader loader;
-    for (const SCase& c : cases) {
-        ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
-        loader.Enqueue(file(c.name), true);
-    }
-    loader.Load();
+    writeAndLoad(loader, cases);
     for (size_t i = 0; i < cases.size(); ++i) {
         const SCase& c = cases[i];
         SCOPED_TRACE(c.name);
@@ -769,6 +782,77 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
             EXPECT_EQ(log.count(QString(c.name) + ": " + c.said, MESSAGE_ERROR), 1);
         }
         EXPECT_EQ(log.count(QString(c.name) + ": Die Bilddatei ist beschädigt"), c.said.isEmpty() ? 0 : 1);
+    }
+}
+
+// PICT and PCX files whose rows leave pixels of the picture unwritten would show black, another row's
+// bytes or memory the library never wrote, which differs from run to run: they are refused with their
+// cause. A 32-bit PICT row must unpack to exactly its planes (a pixel map that counts four components over
+// rows of three, a row of four planes over three are misfits; one cut in its first row leaves its buffer
+// unwritten), a PCX plane's line must hold the picture's width (none of 0 bytes, nor of fewer bytes than
+// pixels, in one plane or three), and a coded PCX file must not end before the decoder's buffer of its
+// bytes was once full, nor a raw one within its first row. Sound files of several rows and widths load
+// with their pixels, and a file cut after its first rows is told as damaged, as before.
+TEST_F(ImageLoaderTest, PictAndPcxFilesWhoseRowsLeavePixelsUnwrittenAreRefused) {
+    MessageLog log;
+    using testimg::PictFault;
+    const testimg::Image16 tiny = testimg::colourRamp(13, 7), wide = testimg::colourRamp(150, 40);
+    const QString misfit =
+        "Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.";
+    const QString cutRows = "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.";
+    const QString damaged = CLoadThread::DamagedText();
+    // a coded PCX picture of one plane of 8 bits whose lines hold `lineBytes` bytes, each a byte as it is
+    const auto pcx8 = [](const testimg::Image16& image, int lineBytes) {
+        QByteArray b = testimg::pcxHeader(image, 1, lineBytes);
+        for (int i = 0; i < image.height * lineBytes; ++i)
+            b.append(char(i % 0xC0));
+        return b + '\x0C' + QByteArray(768, '\x20');
+    };
+    QByteArray raw = testimg::pcxFile(tiny);
+    raw[2] = 0; // the same bytes read raw
+    struct SCase {
+        const char* name;
+        QByteArray bytes;
+        QString said; // empty: loads as it is
+        unsigned width = 13;
+    };
+    const QByteArray pict = testimg::pictFile(wide), pcx = testimg::pcxFile(wide);
+    // the wide picture's rows: a length of two bytes, then three planes of 128 and 22 bytes, each after
+    // its header byte; its first row ends where its 39 others and the end opcode begin
+    const qsizetype firstRowEnd = pict.size() - 2 - 39 * (2 + 3 * (150 + 2));
+    const std::vector<SCase> cases = {
+        {"four components.pict", testimg::pictFile(tiny, PictFault::FourComponents), misfit},
+        {"four planes wide.pict", testimg::pictFile(wide, PictFault::FourComponents), misfit},
+        {"a row of four planes.pict", testimg::pictFile(tiny, PictFault::RowOfFourPlanes), misfit},
+        {"cut in its first row.pict", pict.left(firstRowEnd - 100), cutRows},
+        {"cut in its last row.pict", pict.left(pict.size() - 40), damaged, 150},
+        {"sound.pict", testimg::pictFile(tiny), ""},
+        {"sound wide.pict", pict, "", 150},
+        {"0 bytes a line.pcx", pcx8(testimg::colourRamp(100, 100), 0), misfit},
+        {"lines narrower.pcx", pcx8(tiny, 10), misfit},
+        {"planes narrower.pcx", QByteArray(testimg::pcxFile(tiny)).replace(66, 2, QByteArray("\x0A\x00", 2)),
+         misfit},
+        {"cut before its buffer filled.pcx", testimg::pcxFile(tiny).left(128 + 200), cutRows},
+        {"cut in its first row raw.pcx", raw.left(128 + 30), cutRows},
+        {"cut after its buffer filled.pcx", pcx.left(128 + 4000), damaged, 150},
+        {"sound.pcx", testimg::pcxFile(tiny), ""},
+        {"sound wide.pcx", pcx, "", 150},
+        {"sound 8-bit.pcx", pcx8(tiny, 14), ""},
+    };
+    CImageLoader loader;
+    writeAndLoad(loader, cases);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString name = cases[i].name, said = cases[i].said;
+        SCOPED_TRACE(cases[i].name);
+        // refused: no picture; told as damaged: the picture, marked
+        EXPECT_EQ(loader.GetBitmap(i) == nullptr, !said.isEmpty() && said != damaged);
+        EXPECT_EQ(loader.IsDamaged(i), said == damaged);
+        if (FIBITMAP* b = loader.GetBitmap(i)) {
+            EXPECT_EQ(FreeImage_GetWidth(b), cases[i].width);
+            FreeImage_Unload(b);
+        }
+        EXPECT_EQ(log.count(name + ": " + said, MESSAGE_ERROR), said.isEmpty() ? 0 : 1);
+        EXPECT_EQ(log.count(name + ": Die Bilddatei ist beschädigt"), said.isEmpty() ? 0 : 1);
     }
 }
 

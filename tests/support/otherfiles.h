@@ -255,6 +255,9 @@ enum class PictFault {
     LengthLeadsBack, // before the picture, a reserved opcode whose four-byte length is -31
     HugeBounds,      // in place of the picture, an 8-bit PackBitsRect whose bounds give 18,032 x 37,008
                      // pixels (its bottom above its top), whose colour table the decoder gives up on
+    FourComponents,  // the pixel map counts 0x0103 components (not 3: four planes to the decoder), the
+                     // rows code three: the decoder takes a fourth plane from what no row wrote
+    RowOfFourPlanes, // the first row codes a fourth plane after its three, which the decoder leaves aside
     DeviceTable,     // before the picture, a colour pattern of one pixel whose device colour table the
                      // decoder reads with its indices (a walk without them takes the second colour's blue
                      // for a rectangle's opcode), then the reserved opcode of LengthLeadsBack
@@ -343,7 +346,7 @@ inline QByteArray pictFile(const Image16& img, PictFault fault = PictFault::None
     put32be(b, 0x00480000);
     put16be(b, 16); // direct pixels
     put16be(b, 32);
-    put16be(b, 3); // components
+    put16be(b, fault == PictFault::FourComponents ? 0x0103 : 3); // components
     put16be(b, 8);
     put32be(b, 0);
     put32be(b, 0);
@@ -370,6 +373,11 @@ inline QByteArray pictFile(const Image16& img, PictFault fault = PictFault::None
             // coded length 2, a run of six literal bytes; a walk by coded lengths takes its rest for a row
             // of ten bytes, the decoder the byte after it for the next row's length, then a run of 128
             row = QByteArray("\x02\x05\x00\x0A\x09\x01\x02\x03\x02\x7F\x04\x05\x06\x07", 14);
+        } else if (y == 0 && fault == PictFault::RowOfFourPlanes) {
+            for (uint32_t x = 0; x < w; x += 128) {
+                row.append(char(257 - std::min<uint32_t>(128, w - x))); // one byte repeated
+                row.append('\x40');
+            }
         } else if (y == 0 && fault == PictFault::RowBytesUnused) {
             row = QByteArray(1, char(127)) + QByteArray(128, char(0x55));
         }

@@ -105,7 +105,8 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
         {"cut_sections.psd", psd.left(30),
          trLoad("Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.")},
         {"leads_back.pct", testimg::pictFile(picture, testimg::PictFault::LengthLeadsBack),
-         trLoad("Die Bilddatei ist beschädigt: Eine Längenangabe in ihr führt zurück.")},
+         trLoad("Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle zurück, an der "
+                "sie steht.")},
     };
     const QStringList sound = soundFrames("sound");
     const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
