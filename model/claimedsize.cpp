@@ -6,9 +6,12 @@
 #include "psdfile.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 namespace claimedsize {
 
@@ -175,11 +178,76 @@ SClaim iffClaim(QFile& file) {
     return {};
 }
 
+// The rows of a single-part OpenEXR file of scan lines: after its header, a table of where each block of
+// rows starts, in the order of the blocks' first rows; each block is its first row, the length of its
+// coded data and the data. A table that points at no block of the row it stands for is read anew by
+// OpenEXR's reader, which then walks the blocks one after the other: when that walk finds every block, the
+// picture reads whole, but the file is damaged; when it does not, rows of the picture are missing.
+SClaim exrRows(QFile& file, uint64_t tableAt, int64_t width, int64_t firstRow, int64_t lastRow,
+               int compression) {
+    // rows per block of each compression OpenEXR knows: none, RLE, ZIPS, ZIP, PIZ, PXR24, B44, B44A, DWAA,
+    // DWAB
+    static const int64_t blockRows[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
+    if (compression < 0 || compression >= int(std::size(blockRows)) || lastRow < firstRow)
+        return {}; // the library refuses it by itself
+    const uint64_t size = uint64_t(file.size());
+    const int64_t rows = blockRows[compression];
+    const uint64_t blocks = uint64_t((lastRow - firstRow) / rows + 1);
+    if (tableAt > size || blocks > (size - tableAt) / 8) {
+        // not even the table fits
+        SClaim claim;
+        claim.fault = FAULT_TOO_SMALL;
+        claim.width = unsigned(std::clamp<int64_t>(width, 0, UINT32_MAX));
+        claim.height = unsigned(std::min<int64_t>(lastRow - firstRow + 1, UINT32_MAX));
+        return claim;
+    }
+    const uint64_t tableEnd = tableAt + 8 * blocks;
+    if (!file.seek(qint64(tableAt)))
+        return {};
+    const QByteArray table = file.read(qint64(8 * blocks));
+    // the first row and the data's length of the block at `at`; false where the file cannot hold it
+    const auto block = [&file, size](uint64_t at, int64_t* row, uint64_t* end) {
+        if (at > size || size - at < 8 || !file.seek(qint64(at)))
+            return false;
+        const QByteArray bytes = file.read(8);
+        if (bytes.size() < 8)
+            return false;
+        const int32_t length = qFromLittleEndian<int32_t>(bytes.constData() + 4);
+        *row = qFromLittleEndian<int32_t>(bytes.constData());
+        *end = at + 8 + uint64_t(std::max(length, 0));
+        return length >= 0 && *end <= size;
+    };
+    bool whole = uint64_t(table.size()) == 8 * blocks;
+    for (uint64_t i = 0; whole && i < blocks; ++i) {
+        const uint64_t at = qFromLittleEndian<quint64>(table.constData() + 8 * i);
+        uint64_t end = 0;
+        int64_t row = 0;
+        whole = at >= tableEnd && block(at, &row, &end) && row == firstRow + int64_t(i) * rows;
+    }
+    if (whole)
+        return {};
+    std::vector<bool> found(blocks, false);
+    for (uint64_t i = 0, at = tableEnd; i < blocks; ++i) {
+        int64_t row = 0;
+        uint64_t end = 0;
+        if (!block(at, &row, &end))
+            return fault(FAULT_CUT_ROWS);
+        const int64_t index = (row - firstRow) / rows;
+        if (row < firstRow || row > lastRow || (row - firstRow) % rows != 0 || found[uint64_t(index)])
+            return fault(FAULT_ROWS_MISSING);
+        found[uint64_t(index)] = true;
+        at = end;
+    }
+    SClaim claim;
+    claim.damaged = true;
+    return claim;
+}
+
 // An OpenEXR file: its magic number and version, then its headers (one, or those of its parts, closed by
 // an empty one), each a list of attributes closed by an empty name. An attribute is its name and its
 // type's name, each closed by a zero byte within its longest length, then the length of its value and
 // the value. Every value must lie within the file: OpenEXR's reader takes a damaged length as it stands
-// and reads towards it for minutes.
+// and reads towards it for minutes. The rows of a file of one part in scan lines must all be there.
 SClaim exrClaim(QFile& file) {
     const uint64_t size = uint64_t(file.size());
     const Head head(file, 8);
@@ -190,43 +258,64 @@ SClaim exrClaim(QFile& file) {
         return {}; // a version the library refuses by itself
     const qsizetype longest = (flags & 0x400) ? 255 : 31;
     const bool parts = (flags & 0x1000) != 0;
+    // neither tiles nor deep data: scan lines alone
+    const bool scanLines = (flags & 0x1a00) == 0;
     filebytes::Stream bytes(file, 8);
     // a name closed by its zero byte: false for a name too long, -1 for the file's end within it
-    const auto name = [&bytes, longest](qsizetype* length) {
-        for (*length = 0;; ++*length) {
+    const auto name = [&bytes, longest](QByteArray* text) {
+        for (text->clear();;) {
             const int byte = bytes.next();
             if (byte <= 0)
                 return byte;
-            if (*length == longest)
+            if (text->size() == longest)
                 return 1;
+            text->append(char(byte));
         }
     };
+    int64_t width = 0, firstRow = 0, lastRow = -1;
+    int compression = -1;
     for (;;) {
         bool empty = true;
-        for (qsizetype length = 0;; empty = false) {
-            int end = name(&length);
+        for (QByteArray attribute, type;; empty = false) {
+            int end = name(&attribute);
             if (end < 0)
                 return fault(FAULT_CUT_DESCRIPTION);
             if (end > 0)
                 return fault(FAULT_UNREADABLE_DESCRIPTION);
-            if (length == 0)
+            if (attribute.isEmpty())
                 break; // the header's end
-            end = name(&length);
+            end = name(&type);
             if (end < 0)
                 return fault(FAULT_CUT_DESCRIPTION);
-            if (end > 0 || length == 0)
+            if (end > 0 || type.isEmpty())
                 return fault(FAULT_UNREADABLE_DESCRIPTION);
-            uint32_t value = 0;
+            uint32_t length = 0;
             for (int i = 0; i < 4; ++i) {
                 const int byte = bytes.next();
                 if (byte < 0)
                     return fault(FAULT_CUT_DESCRIPTION);
-                value |= uint32_t(byte) << (8 * i);
+                length |= uint32_t(byte) << (8 * i);
             }
-            if (value > size - 8 - bytes.taken() || !bytes.skip(value))
+            if (length > size - 8 - bytes.taken())
                 return fault(FAULT_CUT_DESCRIPTION);
+            const QByteArray value = attribute == "dataWindow" || attribute == "compression"
+                                         ? bytes.read(std::min<uint32_t>(length, 16))
+                                         : QByteArray();
+            if (!bytes.skip(length - uint32_t(value.size())))
+                return fault(FAULT_CUT_DESCRIPTION);
+            if (attribute == "dataWindow" && type == "box2i" && value.size() == 16) {
+                width = int64_t(qFromLittleEndian<int32_t>(value.constData() + 8)) -
+                        qFromLittleEndian<int32_t>(value.constData()) + 1;
+                firstRow = qFromLittleEndian<int32_t>(value.constData() + 4);
+                lastRow = qFromLittleEndian<int32_t>(value.constData() + 12);
+            } else if (attribute == "compression" && type == "compression" && value.size() == 1) {
+                compression = uint8_t(value[0]);
+            }
         }
-        if (!parts || empty)
+        if (!parts)
+            return scanLines ? exrRows(file, 8 + bytes.taken(), width, firstRow, lastRow, compression)
+                             : SClaim();
+        if (empty)
             return {};
     }
 }

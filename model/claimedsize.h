@@ -31,12 +31,17 @@ enum EFault {
     FAULT_CUT_ROWS,
     /// A coded row of it does not decode to exactly one row of its picture.
     FAULT_ROW_MISFIT,
+    /// Rows of its picture are missing: its blocks of rows do not hold every row.
+    FAULT_ROWS_MISSING,
 };
 
 struct SClaim {
     EFault fault = FAULT_NONE;
     /// Whether the size below was read from the file (else the library's header is asked).
     bool known = false;
+    /// Whether the file is damaged though the library reads its picture whole (an OpenEXR file whose
+    /// table of its rows' places is wrong, but whose rows are all there one after the other).
+    bool damaged = false;
     unsigned width = 0, height = 0, bitsPerPixel = 0;
 };
 

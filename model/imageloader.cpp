@@ -210,6 +210,9 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_ROW_MISFIT:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine ihrer "
                                                          "Bildzeilen passt nicht zur Breite ihres Bildes."));
+    case claimedsize::FAULT_ROWS_MISSING:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Zeilen ihres Bildes "
+                                                         "fehlen darin."));
     case claimedsize::FAULT_NONE: break;
     }
     return QString();
@@ -325,6 +328,8 @@ void CLoadThread::run() {
                 warned = true;
             }
         }
+        // a file whose own index of its rows is wrong, though every row was found
+        warned = warned || claim.damaged;
         // a helper that died or overran (the file is damaged) or could not be started: the user reads why
         if (!m_Failure.isEmpty())
             Report(MESSAGE_ERROR, m_Failure);

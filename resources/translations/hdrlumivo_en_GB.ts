@@ -574,6 +574,10 @@
         <translation>The image file is damaged: it ends before the end of its rows.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin.</source>
+        <translation>The image file is damaged: rows of its picture are missing from it.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
     </message>

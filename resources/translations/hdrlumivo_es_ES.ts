@@ -574,6 +574,10 @@
         <translation>El archivo de imagen está dañado: termina antes del final de sus líneas.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin.</source>
+        <translation>El archivo de imagen está dañado: le faltan líneas de su imagen.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
     </message>

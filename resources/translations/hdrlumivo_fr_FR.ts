@@ -574,6 +574,10 @@
         <translation>Le fichier image est endommagé&#xa0;: il se termine avant la fin de ses lignes.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin.</source>
+        <translation>Le fichier image est endommagé&#xa0;: des lignes de son image y manquent.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
     </message>

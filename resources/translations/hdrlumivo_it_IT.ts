@@ -574,6 +574,10 @@
         <translation>Il file immagine è danneggiato: termina prima della fine delle sue righe.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin.</source>
+        <translation>Il file immagine è danneggiato: vi mancano righe della sua immagine.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
     </message>

@@ -77,6 +77,21 @@ class ImageLoaderTest : public ModelTest {
         }
         loader.Load();
     }
+    // writes each case's bytes three times over, as "0 name", "1 name" and "2 name", then loads them all at
+    // once; gives the case of each queued file
+    template <class Case>
+    std::vector<const Case*> loadThrice(CImageLoader& loader, const std::vector<Case>& cases) {
+        std::vector<const Case*> queue;
+        for (int copy = 0; copy < 3; ++copy)
+            for (const Case& c : cases) {
+                const QString name = QString("%1 %2").arg(copy).arg(c.name);
+                EXPECT_TRUE(modeltest::writeBytes(file(name), c.bytes));
+                loader.Enqueue(file(name), true);
+                queue.push_back(&c);
+            }
+        loader.Load();
+        return queue;
+    }
     Trace m_trace;
 };
 
@@ -382,15 +397,7 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
     };
     CImageLoader loader;
     loader.SetLimit(0); // all at once
-    std::vector<const SCase*> queue;
-    for (int copy = 0; copy < 3; ++copy)
-        for (const SCase& c : cases) {
-            const QString name = QString("%1 %2").arg(copy).arg(c.name);
-            ASSERT_TRUE(modeltest::writeBytes(file(name), c.bytes));
-            loader.Enqueue(file(name), true);
-            queue.push_back(&c);
-        }
-    loader.Load();
+    const std::vector<const SCase*> queue = loadThrice(loader, cases);
     for (size_t i = 0; i < queue.size(); ++i) {
         const QString name =
             QFileInfo(file(QString("%1 %2").arg(i / cases.size()).arg(queue[i]->name))).fileName();
@@ -409,8 +416,9 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
 }
 
 // OpenEXR and JPEG 2000 files that are damaged (flipped header bytes, a data window far beyond any
-// memory, a file cut at 10, 50 or 97 %) are named as damaged or incomplete, each under its own name, and
-// never only as a file that could not be loaded; the sound files say nothing.
+// memory, a file cut at 10, 50 or 97 %) are named as damaged, with the cause where the file's own header
+// tells it, each under its own name, and never only as a file that could not be loaded; the sound files
+// say nothing.
 TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
     MessageLog log;
     const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
@@ -445,6 +453,7 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
         const qint32 far = 0x3fffffff;
         std::memcpy(huge.data() + box + 4 * k, &far, 4);
     }
+    const QString cutRows = "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.";
     struct SCase {
         const char* name;
         QByteArray bytes;
@@ -455,13 +464,18 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
     const std::vector<SCase> cases = {
         {"sound.exr", exr, true},
         {"version flipped.exr", flipped(exr, 4, 8), false},
-        {"huge data window.exr", huge, false},
+        // the table of its rows' places alone would need far more bytes than the file has
+        {"huge data window.exr", huge, false,
+         QString("Die Bilddatei ist beschädigt: Sie ist viel zu klein für die Bildgröße %1 × %2, die sie "
+                 "angibt.")
+             .arg(0x40000000)
+             .arg(0x40000000)},
         // OpenEXR's header reader would read towards the lengths of such attributes for minutes
         {"attributes flipped.exr", flipped(exr, 8, 60), false,
          "Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar."},
-        {"cut at 10.exr", cut(exr, 10), false},
-        {"cut at 50.exr", cut(exr, 50), false},
-        {"cut at 97.exr", cut(exr, 97), false},
+        {"cut at 10.exr", cut(exr, 10), false, cutRows},
+        {"cut at 50.exr", cut(exr, 50), false, cutRows},
+        {"cut at 97.exr", cut(exr, 97), false, cutRows},
         {"sound.j2k", j2k, true},
         {"header flipped.j2k", flipped(j2k, 4, 40), false},
         {"cut at 10.j2k", cut(j2k, 10), false},
@@ -487,6 +501,127 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
         const QString note = cases[i].note.isEmpty() ? damaged : cases[i].note;
         EXPECT_EQ(log.count(QString(cases[i].name) + ": " + note, MESSAGE_ERROR), cases[i].sound ? 0 : 1);
     }
+}
+
+// OpenEXR files of every compression the library writes (blocks of 1, 16 and 32 rows), their rows
+// damaged: cut in their middle or inside their last block, a block whose first row and length are zeros,
+// or the table of the blocks' places pointing at nothing, past the file's end or at another block. A file
+// that ends before its rows do, or whose blocks leave rows out, is refused with its cause; one whose table
+// alone is wrong, its rows all there one after the other, is marked as damaged (its picture that of the
+// sound file) or, where the library's reader gives nothing of it, named as unreadable. Every file gives
+// the same result three times over; the sound files open as they are and say nothing.
+TEST_F(ImageLoaderTest, OpenExrFilesWithRowsMissingAreNamedAsDamaged) {
+    MessageLog log;
+    const QString cutRows = "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.",
+                  missing = "Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin.";
+    const unsigned w = 48, h = 100;
+    testimg::Bitmap floats(FreeImage_AllocateT(FIT_RGBF, int(w), int(h)));
+    ASSERT_NE(floats.get(), nullptr);
+    for (unsigned y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(floats.get(), int(y)));
+        for (unsigned x = 0; x < w; ++x)
+            row[x] = {0.05f + 3.0f * float(x) / float(w), 0.25f + float(y) / float(h), 0.5f};
+    }
+    // the place of the table: the header's end, one zero byte after the last attribute's value
+    const auto tableAt = [](const QByteArray& exr) {
+        qsizetype at = 8;
+        while (exr[at] != '\0') {
+            at = exr.indexOf('\0', exr.indexOf('\0', at) + 1) + 1;
+            quint32 length = 0;
+            std::memcpy(&length, exr.constData() + at, 4);
+            at += 4 + qsizetype(length);
+        }
+        return at + 1;
+    };
+    const auto withNumber = [](QByteArray bytes, qsizetype at, quint64 value, int size) {
+        std::memcpy(bytes.data() + at, &value, size_t(size));
+        return bytes;
+    };
+    enum EResult { SOUND, REFUSED, TABLE_WRONG };
+    struct SCase {
+        QString name;
+        QByteArray bytes;
+        EResult result;
+        QString note = {};
+    };
+    std::vector<SCase> cases;
+    std::map<QString, QByteArray> sound;
+    const struct {
+        const char* name;
+        int flags;
+    } compressions[] = {{"none", EXR_NONE},
+                        {"float", EXR_FLOAT | EXR_NONE},
+                        {"zip", EXR_ZIP},
+                        {"piz", EXR_PIZ},
+                        {"pxr24", EXR_PXR24},
+                        {"b44", EXR_B44},
+                        {"b44 lc", EXR_B44 | EXR_LC}};
+    for (const auto& c : compressions) {
+        const QString whole = file(QString("%1.exr").arg(c.name));
+        ASSERT_TRUE(FreeImage_Save(FIF_EXR, floats.get(), QFile::encodeName(whole).constData(), c.flags));
+        const QByteArray exr = modeltest::readBytes(whole);
+        const qsizetype table = tableAt(exr);
+        quint64 first = 0, middle = 0;
+        std::memcpy(&first, exr.constData() + table, 8);
+        const qsizetype blocks = qsizetype(first - quint64(table)) / 8;
+        ASSERT_GE(blocks, 4) << c.name;
+        std::memcpy(&middle, exr.constData() + table + 8 * (blocks / 2), 8);
+        const qsizetype entry = table + 8 * (blocks / 2);
+        const QString name = c.name;
+        sound[name] = exr;
+        cases.push_back({name + " sound.exr", exr, SOUND});
+        cases.push_back({name + " cut in the middle.exr", exr.left(exr.size() / 2), REFUSED, cutRows});
+        cases.push_back({name + " cut in its last block.exr", exr.left(exr.size() - 1), REFUSED, cutRows});
+        cases.push_back(
+            {name + " block of zeros.exr", withNumber(exr, qsizetype(middle), 0, 8), REFUSED, missing});
+        cases.push_back({name + " table at zero.exr", withNumber(exr, entry, 0, 8), TABLE_WRONG});
+        cases.push_back({name + " table past the end.exr",
+                         withNumber(exr, entry, quint64(exr.size()) + 99, 8), TABLE_WRONG});
+        cases.push_back(
+            {name + " table at another block.exr", withNumber(exr, entry, first, 8), TABLE_WRONG});
+    }
+    CImageLoader loader;
+    loader.SetLimit(0);
+    const std::vector<const SCase*> queue = loadThrice(loader, cases);
+    int keptWithWrongTable = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const SCase& c = *queue[i];
+        const QString name = QString("%1 %2").arg(i / cases.size()).arg(c.name);
+        SCOPED_TRACE(name.toStdString());
+        testimg::Bitmap b(loader.GetBitmap(i));
+        const QString compression = c.name.section(' ', 0, c.name.startsWith("b44 lc") ? 1 : 0);
+        if (c.result == REFUSED) {
+            EXPECT_EQ(b.get(), nullptr);
+        } else if (c.result == SOUND) {
+            ASSERT_NE(b.get(), nullptr);
+        }
+        if (b) {
+            // the picture is the sound file's, as the library reads that
+            const QByteArray path = QFile::encodeName(file(compression + ".exr"));
+            testimg::Bitmap whole(FreeImage_Load(FIF_EXR, path.constData(), 0));
+            ASSERT_NE(whole.get(), nullptr);
+            ASSERT_EQ(FreeImage_GetWidth(b.get()), w);
+            ASSERT_EQ(FreeImage_GetHeight(b.get()), h);
+            for (unsigned y = 0; y < h; ++y)
+                EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(b.get(), int(y)),
+                                      FreeImage_GetScanLine(whole.get(), int(y)), w * sizeof(FIRGBF)),
+                          0)
+                    << "row " << y;
+        }
+        const bool kept = b.get() != nullptr;
+        keptWithWrongTable += c.result == TABLE_WRONG && kept;
+        EXPECT_EQ(loader.IsDamaged(i), c.result == TABLE_WRONG && kept);
+        const QString note = c.result == REFUSED ? c.note
+                             : c.result == SOUND ? QString()
+                             : kept              ? CLoadThread::DamagedText()
+                                                 : CLoadThread::UnreadableText();
+        EXPECT_EQ(log.count(name + ": ", MESSAGE_ERROR), note.isEmpty() ? 0 : 1);
+        if (!note.isEmpty()) {
+            EXPECT_EQ(log.count(name + ": " + note, MESSAGE_ERROR), 1);
+        }
+    }
+    // the uncompressed files' rows are read again one after the other
+    EXPECT_GE(keptWithWrongTable, 3 * 14);
 }
 
 // A picture's embedded profile that is damaged (cut at 60 % or to 100 bytes, random bytes, one that claims

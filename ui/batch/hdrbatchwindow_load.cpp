@@ -171,7 +171,8 @@ void HDRBatchLoadThread::run() {
         m_pBitmap = CLoadThread::DecodeTellingDamage(
             format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged, &m_sFailure);
         // the decoders of uncompressed pictures read what there is and say nothing of the rest
-        m_bDamaged = m_pBitmap && (m_bDamaged || shortfile::EndsBeforeItsPixels(m_sPath, format));
+        m_bDamaged =
+            m_pBitmap && (m_bDamaged || claim.damaged || shortfile::EndsBeforeItsPixels(m_sPath, format));
         if (!m_pBitmap && m_sFailure.isEmpty() && CLoadThread::GivesNothingWhenDamaged(format))
             m_sCause = CLoadThread::UnreadableText();
     }
