@@ -144,16 +144,18 @@ void finishSmooth(const SmoothBlock& b, const SmoothConstants& k, const float c0
 #ifdef LUMIVO_SMOOTH_WIDE
 std::atomic<int> g_smoothLaneLimit{16};
 
-// The rows a task's windows read, converted once: the fixed-point luminance and the three channels as
-// floats, each in its own plane, so that the neighbours of a group of pixels are contiguous values.
-// The task walks its rows in s interleaved passes; a pass reads only rows of one residue modulo s, of
-// which a window spans 2r/s + 1, so that many rows are kept, row k in slot (k / s) mod that count.
+// The rows a task's windows read within a strip of columns, converted once: the fixed-point luminance and
+// the three channels as floats, each in its own plane, so that the neighbours of a group of pixels are
+// contiguous values; a strip keeps them in the processor's cache. The task walks its rows in s interleaved
+// passes; a pass reads only rows of one residue modulo s, of which a window spans 2r/s + 1, so that many
+// rows are kept, row k in slot (k / s) mod that count.
 class SmoothRows {
   public:
-    static constexpr size_t kMaxBytes = size_t(64) << 20;
-    SmoothRows(const SmoothBlock& b, const mp::LumWeights& lw) : m_b(b), m_lw(lw) {
+    static constexpr int kStrip = 512;                   // output columns of a strip
+    static constexpr size_t kMaxBytes = size_t(8) << 20; // beyond this the pixels take their own walks
+    SmoothRows(const SmoothBlock& b, const mp::LumWeights& lw, int reach) : m_b(b), m_lw(lw) {
         m_slots = 2 * b.r / b.s + 1;
-        m_stride = (size_t(b.width) + 31) & ~size_t(31); // rows of whole 64-byte lines
+        m_stride = (size_t(kStrip + 2 * reach) + 31) & ~size_t(31); // rows of whole 64-byte lines
         const size_t bytes = size_t(m_slots) * m_stride * (sizeof(uint16_t) + 3 * sizeof(float));
         if (bytes > kMaxBytes)
             return;
@@ -173,8 +175,12 @@ class SmoothRows {
     SmoothRows(const SmoothRows&) = delete;
     SmoothRows& operator=(const SmoothRows&) = delete;
     bool ready() const { return m_lum != nullptr; }
-    // Forgets the rows kept (a new pass reads another residue).
-    void restart() { m_last = -1; }
+    // Forgets the rows kept and keeps the columns first..end-1 (at most kStrip + 2 reach) from now on.
+    void restart(int first, int end) {
+        m_last = -1;
+        m_first = first;
+        m_end = end;
+    }
     // Converts the rows first, first + s, ... up to `last` that are not kept yet (first on the grid of the
     // rows kept since the last restart).
     void load(int first, int last) {
@@ -182,18 +188,23 @@ class SmoothRows {
             const size_t slot = size_t((row / m_b.s) % m_slots);
             uint16_t* lum = m_lum + slot * m_stride;
             float* rgb = m_rgb + slot * m_stride * 3;
-            const uint16_t* px = m_b.src + size_t(row) * size_t(m_b.width) * 3;
-            for (int x = 0; x < m_b.width; ++x, px += 3) {
-                lum[x] = m_lw.of(px);
-                rgb[x] = float(px[0]);
-                rgb[m_stride + size_t(x)] = float(px[1]);
-                rgb[2 * m_stride + size_t(x)] = float(px[2]);
+            const uint16_t* px = m_b.src + (size_t(row) * size_t(m_b.width) + size_t(m_first)) * 3;
+            for (int i = 0; i < m_end - m_first; ++i, px += 3) {
+                lum[i] = m_lw.of(px);
+                rgb[i] = float(px[0]);
+                rgb[m_stride + size_t(i)] = float(px[1]);
+                rgb[2 * m_stride + size_t(i)] = float(px[2]);
             }
             m_last = row;
         }
     }
-    const uint16_t* lum(int row) const { return m_lum + size_t((row / m_b.s) % m_slots) * m_stride; }
-    const float* rgb(int row) const { return m_rgb + size_t((row / m_b.s) % m_slots) * m_stride * 3; }
+    // The kept values of column x of a row.
+    const uint16_t* lum(int row, int x) const {
+        return m_lum + size_t((row / m_b.s) % m_slots) * m_stride + size_t(x - m_first);
+    }
+    const float* rgb(int row, int x) const {
+        return m_rgb + size_t((row / m_b.s) % m_slots) * m_stride * 3 + size_t(x - m_first);
+    }
     size_t stride() const { return m_stride; }
 
   private:
@@ -202,6 +213,7 @@ class SmoothRows {
     int m_slots = 1;
     size_t m_stride = 0;
     int m_last = -1;
+    int m_first = 0, m_end = 0;
     uint16_t* m_lum = nullptr;
     float* m_rgb = nullptr;
 };
@@ -235,8 +247,8 @@ __attribute__((always_inline)) inline void sumSmoothLanes(const SmoothBlock& b, 
         if (lx > 500)
             lx = 500;
         const float* le = localexp[ky + 500] + 500;
-        const uint16_t* lum = rows.lum(y + ky) + x;
-        const float* red = rows.rgb(y + ky) + x;
+        const uint16_t* lum = rows.lum(y + ky, x);
+        const float* red = rows.rgb(y + ky, x);
         const float* green = red + stride;
         const float* blue = green + stride;
         for (int kx = -lx; kx <= lx; kx += b.s) {
@@ -285,73 +297,94 @@ __attribute__((target("avx512f"))) void sumSmooth16(const SmoothBlock& b, const 
 }
 #endif
 
+// The pixels x..end-1 of row y, each in its own walk.
+void smoothPixels(const SmoothBlock& b, const mp::ColumnWrap& wrap, const SmoothConstants& k, int x, int end,
+                  int y) {
+    for (; x < end; ++x) {
+        const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+        float c0[3];
+        const int L0 = k.centre(px, c0);
+        SmoothSums sums;
+        sumSmoothPixel(b, wrap, k.lw, k.powers, x, y, L0, sums);
+        finishSmooth(b, k, c0, L0, sums, b.target + (size_t(y) * size_t(b.width) + size_t(x)) * 3);
+    }
+}
+
+#ifdef LUMIVO_SMOOTH_WIDE
+// The pixels x..end-1 of row y (window rows y1..y2, none of their window columns leaving the image) in
+// groups of 16 or 8, the rest in their own walks.
+void smoothGroups(const SmoothBlock& b, const mp::ColumnWrap& wrap, const SmoothConstants& k,
+                  const SmoothRows& rows, int lanes, int x, int end, int y, int y1, int y2) {
+    while (x + 8 <= end) {
+        const int n = lanes == 16 && x + 16 <= end ? 16 : 8;
+        const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+        float c0[16][3];
+        int L0[16];
+        for (int j = 0; j < n; ++j)
+            L0[j] = k.centre(px + 3 * j, c0[j]);
+        SmoothSums sums[16];
+        if (n == 16)
+            (k.powers ? sumSmooth16<true> : sumSmooth16<false>)(b, rows, x, y, y1, y2, L0, sums);
+        else
+            (k.powers ? sumSmooth8<true> : sumSmooth8<false>)(b, rows, x, y, y1, y2, L0, sums);
+        uint16_t* o = b.target + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+        for (int j = 0; j < n; ++j)
+            finishSmooth(b, k, c0[j], L0[j], sums[j], o + 3 * j);
+        x += n;
+    }
+    smoothPixels(b, wrap, k, x, end, y);
+}
+#endif
+
 void MP_Task_calcPixelSmoothReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const SmoothBlock*>(tp.params_v);
     const mp::ColumnWrap wrap(b.width, b.panorama);
     const SmoothConstants k(b);
 #ifdef LUMIVO_SMOOTH_WIDE
-    // Groups of 16 or 8 pixels take one walk where none of their window columns leaves the image.
+    // The pixels whose window columns all lie inside the image, lxMax..width-1-lxMax, go in groups, strip by
+    // strip; the others (and all where the processor has no vector unit wide enough) take their own walks.
     int lxMax = 0;
     for (int ky = -b.r; ky <= b.r; ky += b.s) {
         const int lx = b.params->lx[500 + ky];
         lxMax = lx > lxMax ? (lx > 500 ? 500 : lx) : lxMax;
     }
-    const int last8 = b.width - 1 - lxMax - 7; // the last pixel a group of eight may start at
+    const int inner = b.width - 2 * lxMax; // pixels that may go in groups
     const int lanes = mp::smoothingLanes();
     std::unique_ptr<SmoothRows> rows;
-    if (lanes > 1 && lxMax <= last8) {
-        rows = std::make_unique<SmoothRows>(b, k.lw);
+    if (lanes > 1 && inner >= 8) {
+        rows = std::make_unique<SmoothRows>(b, k.lw, lxMax);
         if (!rows->ready())
             rows.reset();
     }
-#endif
-    for (int phase = 0; phase < b.s; ++phase) {
-#ifdef LUMIVO_SMOOTH_WIDE
-        if (rows)
-            rows->restart();
-#endif
-        for (int y = tp.y_start + phase; y < tp.y_end; y += b.s) {
-#ifdef LUMIVO_SMOOTH_WIDE
-            int y1 = -b.r;
-            if (y + y1 < 0)
-                y1 = wrap.active() ? -y : y1 + ((-(y + y1)) + b.s - 1) / b.s * b.s;
-            const int y2 = b.r < b.height - 1 - y ? b.r : b.height - 1 - y;
-            // the rows kept are those of the grid from y - r; a wrapped window may start off it
-            const bool wide = rows && (y1 + b.r) % b.s == 0;
-            if (wide)
-                rows->load(y + y1, y + y2);
-#endif
-            int x = 0;
-            while (x < b.width) {
-                const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
-                uint16_t* o = b.target + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
-#ifdef LUMIVO_SMOOTH_WIDE
-                const int n = !wide || x < lxMax || x > last8 ? 1 : (lanes == 16 && x + 8 <= last8 ? 16 : 8);
-                if (n > 1) {
-                    float c0[16][3];
-                    int L0[16];
-                    for (int j = 0; j < n; ++j)
-                        L0[j] = k.centre(px + 3 * j, c0[j]);
-                    SmoothSums sums[16];
-                    if (n == 16)
-                        (k.powers ? sumSmooth16<true> : sumSmooth16<false>)(b, *rows, x, y, y1, y2, L0, sums);
-                    else
-                        (k.powers ? sumSmooth8<true> : sumSmooth8<false>)(b, *rows, x, y, y1, y2, L0, sums);
-                    for (int j = 0; j < n; ++j)
-                        finishSmooth(b, k, c0[j], L0[j], sums[j], o + 3 * j);
-                    x += n;
-                    continue;
+    if (rows) {
+        for (int y = tp.y_start; y < tp.y_end; ++y) {
+            smoothPixels(b, wrap, k, 0, lxMax, y);
+            smoothPixels(b, wrap, k, lxMax + inner, b.width, y);
+        }
+        for (int x0 = lxMax; x0 < lxMax + inner; x0 += SmoothRows::kStrip) {
+            const int x1 = x0 + SmoothRows::kStrip < lxMax + inner ? x0 + SmoothRows::kStrip : lxMax + inner;
+            for (int phase = 0; phase < b.s; ++phase) {
+                rows->restart(x0 - lxMax, x1 + lxMax);
+                for (int y = tp.y_start + phase; y < tp.y_end; y += b.s) {
+                    int y1 = -b.r;
+                    if (y + y1 < 0)
+                        y1 = wrap.active() ? -y : y1 + ((-(y + y1)) + b.s - 1) / b.s * b.s;
+                    const int y2 = b.r < b.height - 1 - y ? b.r : b.height - 1 - y;
+                    // the rows kept are those of the grid from y - r; a wrapped window may start off it
+                    if ((y1 + b.r) % b.s != 0) {
+                        smoothPixels(b, wrap, k, x0, x1, y);
+                        continue;
+                    }
+                    rows->load(y + y1, y + y2);
+                    smoothGroups(b, wrap, k, *rows, lanes, x0, x1, y, y1, y2);
                 }
-#endif
-                float c0[3];
-                const int L0 = k.centre(px, c0);
-                SmoothSums sums;
-                sumSmoothPixel(b, wrap, k.lw, k.powers, x, y, L0, sums);
-                finishSmooth(b, k, c0, L0, sums, o);
-                ++x;
             }
         }
+        return;
     }
+#endif
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        smoothPixels(b, wrap, k, 0, b.width, y);
 }
 
 int launchSmooth(const char* name, Smooth kind, int width, int height, const unsigned short* src,
