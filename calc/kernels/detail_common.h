@@ -10,6 +10,13 @@
 
 namespace mp {
 
+/// How many neighbouring pixels of a row the weighted-window smoothing sums in one walk: 16 where the
+/// processor has AVX-512, 8 where it has AVX2, else 1, and at most the limit set.
+int smoothingLanes();
+/// Limits the pixels of one walk of the weighted-window smoothing (16 by default; 8 or 1 to compare the
+/// walks, which give the same result).
+void limitSmoothingLanes(int lanes);
+
 inline int clamp16(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
 
 /// The curve row p[row] as the six-point spline table into `table`, the task's entries.
@@ -34,7 +41,8 @@ inline void copyToDestination(unsigned short* dst, const void* target, int width
 /// checks the arguments, takes the scratch block and fills the frame's values of the block. kLaunch when
 /// the launcher goes on, else its result (-2, 0, or -1 without the scratch block).
 inline int startCopyLaunch(LaunchBlock& block, int width, int height, const unsigned short* src,
-                           const unsigned short* dst, int dstBpp, const MP_Params* params, uint64_t extra = 0) {
+                           const unsigned short* dst, int dstBpp, const MP_Params* params,
+                           uint64_t extra = 0) {
     if (const int c = checkLaunch(width, height, src, dst, params); c != kLaunch)
         return c;
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(colourCopyBytes(width, height, dstBpp) + extra));

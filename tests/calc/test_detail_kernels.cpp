@@ -12,6 +12,7 @@
 #include "MP_policy.h"
 #include "MP_progress.h"
 #include "MP_state.h"
+#include "detail_common.h"
 #include "detail_nlmeans.h"
 #include "openclmanager.h"
 #include "testimages.h"
@@ -114,6 +115,44 @@ TEST_F(DetailKernels, InPlaceEqualsTwoBuffersAndThreadCountDoesNotMatter) {
             EXPECT_GT(testimg::maxAbsDiff(two, noise), 100) << k.name << " panorama " << panorama;
         }
     }
+}
+
+// Where the processor has AVX2 (AVX-512), the weighted-window smoothing sums 8 (16) neighbouring pixels in
+// one walk: every pixel must come out as the one-pixel walk gives it, on a width that leaves a ragged end,
+// in bands of a few rows, with windows cut by every edge or wrapped, with a step of 1 and of 2.
+TEST_F(DetailKernels, SmoothingGroupWalksEqualTheOnePixelWalk) {
+    if (mp::smoothingLanes() < 8)
+        GTEST_SKIP() << "no AVX2 on this processor";
+    const Image16 src = testimg::seededNoise(101, 37, 11, 0, 65535);
+    MP_Params colour = with({0.028f, 0.7f}, -1);
+    colour.p[2][2] = 0.5f, colour.p[2][3] = 0.45f, colour.p[2][4] = 0.5f;
+    const KernelCase cases[] = {
+        {"MP_calcPixelDeNoiseVariance", with({0.25f, 0.6f}, 2)},
+        {"MP_calcPixelImageSmooth", with({0.028f, 0.3f}, 2)},
+        {"MP_calcPixelChannelSmooth", with({0.028f, 0.8f, 0.4f, 0.6f}, -1)},
+        {"MP_calcPixelColorSmooth", colour},
+        {"MP_calcPixelSkySmooth", colour},
+    };
+    MP_UI_SetIdealThreadCount(8);
+    for (int panorama = 0; panorama <= 1; ++panorama) {
+        MP_UI_SetPanoramaMode(panorama);
+        for (const KernelCase& k : cases)
+            for (int step = 1; step <= 2; ++step) {
+                MP_Params p = k.params;
+                p.loopstep = step;
+                mp::limitSmoothingLanes(1);
+                const Image16 single = testimg::runKernel(k.name, src, p);
+                EXPECT_GT(testimg::maxAbsDiff(single, src), 1000) << k.name;
+                for (int lanes : {8, 16}) {
+                    mp::limitSmoothingLanes(lanes);
+                    if (mp::smoothingLanes() != lanes)
+                        continue;
+                    EXPECT_TRUE(testimg::runKernel(k.name, src, p) == single)
+                        << k.name << " " << lanes << " lanes, step " << step << ", panorama " << panorama;
+                }
+            }
+    }
+    mp::limitSmoothingLanes(16);
 }
 
 // Images narrower than the window, in panorama mode too: nothing is read outside the image (the sanitizer
