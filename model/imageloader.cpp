@@ -6,6 +6,7 @@
 #include "claimedsize.h"
 #include "colourprofile.h"
 #include "decodeapart.h"
+#include "decoderwire.h"
 #include "exposure.h"
 #include "jpegplane.h"
 #include "labelledtext.h"
@@ -103,48 +104,27 @@ int exifOrientation(FIBITMAP* header) {
     return orientation;
 }
 
-// The header (metadata, no pixels) of a JPEG as the library reads it, with width and height exchanged:
-// the size of the picture once turned by 90 degrees. The file's segments up to the scan's header are read
-// and the frame's size is swapped in memory; null for a file whose segments cannot be followed.
-FIBITMAP* turnedHeader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+// The header of a picture turned by 90 degrees: no pixels, width and height exchanged (the resolution's
+// too), with the metadata and colour profile of the header the library read. Made here, not read: the
+// library reads no byte of the file in the program.
+FIBITMAP* turnedHeader(FIBITMAP* header) {
+    FIBITMAP* turned = FreeImage_AllocateHeaderT(
+        TRUE, FreeImage_GetImageType(header), int(FreeImage_GetHeight(header)),
+        int(FreeImage_GetWidth(header)), int(FreeImage_GetBPP(header)), FreeImage_GetRedMask(header),
+        FreeImage_GetGreenMask(header), FreeImage_GetBlueMask(header));
+    if (!turned)
         return nullptr;
-    QByteArray head = file.read(2);
-    if (head != QByteArray("\xFF\xD8", 2))
-        return nullptr;
-    bool sized = false;
-    for (;;) {
-        const QByteArray marker = file.read(4);
-        if (marker.size() != 4 || uchar(marker[0]) != 0xFF)
-            return nullptr;
-        const int code = uchar(marker[1]);
-        const int length = (uchar(marker[2]) << 8) | uchar(marker[3]);
-        const QByteArray body = file.read(length - 2);
-        if (length < 2 || body.size() != length - 2)
-            return nullptr;
-        const int at = int(head.size()) + 4;
-        head += marker + body;
-        const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-        if (frame && body.size() >= 5) {
-            // precision, then height and width: exchanged
-            const QByteArray height = head.mid(at + 1, 2), width = head.mid(at + 3, 2);
-            head.replace(at + 1, 2, width);
-            head.replace(at + 3, 2, height);
-            sized = true;
-        }
-        if (code == 0xDA)
-            break;
+    if (const RGBQUAD* palette = FreeImage_GetPalette(header))
+        std::memcpy(FreeImage_GetPalette(turned), palette, FreeImage_GetColorsUsed(header) * sizeof(RGBQUAD));
+    FreeImage_SetDotsPerMeterX(turned, FreeImage_GetDotsPerMeterY(header));
+    FreeImage_SetDotsPerMeterY(turned, FreeImage_GetDotsPerMeterX(header));
+    FreeImage_CloneMetadata(turned, header);
+    const FIICCPROFILE* profile = FreeImage_GetICCProfile(header);
+    if (profile && profile->size > 0 && profile->data) {
+        if (FIICCPROFILE* copy = FreeImage_CreateICCProfile(turned, profile->data, profile->size))
+            copy->flags = profile->flags;
     }
-    if (!sized)
-        return nullptr;
-    head += QByteArray("\xFF\xD9", 2);
-    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(head.data()), DWORD(head.size()));
-    if (!memory)
-        return nullptr;
-    FIBITMAP* header = FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS);
-    FreeImage_CloseMemory(memory);
-    return header;
+    return turned;
 }
 
 } // namespace
@@ -213,10 +193,18 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
 
 bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
                             FIBITMAP** keepHeader) {
-    // the library's header only where the file's own was not read or the caller wants the metadata
+    // the library's header only where the file's own was not read or the caller wants the metadata; read in
+    // the decoder helper as a decode is, with its limits and its causes: the library's header reader has
+    // crashed, looped for ever and asked for gigabytes on damaged files
     FIBITMAP* header = nullptr;
-    if (FreeImage_FIFSupportsNoPixels(type) && (keepHeader || !claim.known))
-        header = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
+    if (FreeImage_FIFSupportsNoPixels(type) && (keepHeader || !claim.known)) {
+        QString failure;
+        header = DecodeTellingDamage(type, path, FIF_LOAD_NOPIXELS, nullptr, &failure);
+        if (!failure.isEmpty()) {
+            Report(MESSAGE_ERROR, failure);
+            return false;
+        }
+    }
     if (!header && !claim.known)
         return true; // the decode itself will fail and the caller reports it
     const unsigned w = claim.known ? claim.width : FreeImage_GetWidth(header),
@@ -442,8 +430,8 @@ bool CLoadThread::DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool
         plane.width == width && plane.height == height) {
         if (width == FreeImage_GetWidth(header)) {
             result = header;
-        } else if (FIBITMAP* turned = turnedHeader(m_Path)) {
-            // turned by 90 degrees: the header read anew at the turned size
+        } else if (FIBITMAP* turned = turnedHeader(header)) {
+            // turned by 90 degrees: the header at the turned size
             if (FreeImage_GetWidth(turned) == width && FreeImage_GetHeight(turned) == height)
                 result = turned;
             else
