@@ -471,10 +471,8 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         const std::lock_guard<std::mutex> lock(s_helperMutex);
         ownHelper = helperForTest()->isEmpty();
     }
-    // what the size check allows a decode, and room for the helper's own code; a header without pixels
-    // gets that room alone (a header that makes the library ask for gigabytes ends its helper at once)
-    const double room = 1024.0 * 1024.0 * 1024.0;
-    const double memory = (flags & FIF_LOAD_NOPIXELS) ? room : CImageLoader::AvailableMemory() + room;
+    // what the size check allows a decode, and room for the helper's own code
+    const double memory = CImageLoader::AvailableMemory() + 1024.0 * 1024.0 * 1024.0;
     const uint64_t limit = uint64_t(std::min(memory, 9.0e18));
 
     struct Decoding {

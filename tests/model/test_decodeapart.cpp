@@ -217,8 +217,13 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
 }
 // Files whose header alone took the program down while the library read it there (the size check's header,
 // the metadata a JPEG keeps on the series' road into a plane): the header is read in the helper too, so each
-// is told as damaged with what stopped the library, and the sound frames beside it load.
+// is told as damaged with what stopped the library, and the sound frames beside it load. The memory is what a
+// small machine has: the library's wish of 4.8 GB then ends the helper.
 TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
+    const struct SSmallMachine {
+        SSmallMachine() { CImageLoader::SetAvailableMemoryForTest(2.0e9); }
+        ~SSmallMachine() { CImageLoader::SetAvailableMemoryForTest(0.0); }
+    } smallMachine;
     const struct {
         const char* name;
         QString cause;
