@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include <unistd.h>
 
@@ -289,6 +290,7 @@ void CLoadThread::run() {
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
         } else if (type == FIF_RAW) {
             if (FIBITMAP* preview = DecodeTellingDamage(FIF_RAW, path, RAW_PREVIEW, nullptr)) {
+                m_pMetadata = MetadataOf(preview); // the camera's metadata are its preview's
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
                 auto* block = static_cast<unsigned short*>(std::calloc(size_t(w) * size_t(h) * 3, 2));
                 if (block) {
@@ -342,6 +344,8 @@ void CLoadThread::run() {
                    trThread(QT_TRANSLATE_NOOP("CLoadThread", "Das eingebettete Farbprofil ist beschädigt oder "
                                                              "passt nicht zum Bild. Die Farben werden als sRGB "
                                                              "gelesen.")));
+        if (m_pBitmap && (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF))
+            m_pMetadata = MetadataOf(m_pBitmap);
         if (m_pBitmap && !m_pPlane) {
             if (const long long replaced = ReplaceNonFinite(m_pBitmap))
                 Report(MESSAGE_ERROR,
@@ -355,6 +359,13 @@ void CLoadThread::run() {
     }
     if (Observer observer = s_observer.load())
         observer(m_Path, false);
+}
+
+FIBITMAP* CLoadThread::MetadataOf(FIBITMAP* bitmap) {
+    FIBITMAP* metadata = bitmap ? FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0) : nullptr;
+    if (metadata)
+        FreeImage_CloneMetadata(metadata, bitmap);
+    return metadata;
 }
 
 long long CLoadThread::ReplaceNonFinite(FIBITMAP* bitmap) {
@@ -464,6 +475,8 @@ CImageLoader::~CImageLoader() {
     DestroyThreads();
     for (unsigned short* plane : m_Planes)
         std::free(plane);
+    for (FIBITMAP* metadata : m_Metadata)
+        FreeImage_Unload(metadata);
     m_Bitmaps.clear();
     m_Luminances.clear();
     m_Damaged.clear();
@@ -480,6 +493,10 @@ unsigned short* CImageLoader::TakePlane(size_t index) {
     unsigned short* plane = m_Planes[index];
     m_Planes[index] = nullptr;
     return plane;
+}
+
+FIBITMAP* CImageLoader::TakeMetadata(size_t index) {
+    return index < m_Metadata.size() ? std::exchange(m_Metadata[index], nullptr) : nullptr;
 }
 
 bool CImageLoader::AllFinished() const {
@@ -523,6 +540,7 @@ void CImageLoader::Load() {
                 m_Luminances.push_back(t->GetLuminance());
                 m_Damaged.push_back(t->IsDamaged());
                 m_Planes.push_back(t->GetPlane());
+                m_Metadata.push_back(t->GetMetadata());
             }
             DestroyThreads();
             return;
