@@ -1,6 +1,7 @@
 #include "termination.h"
 
 #include "MP_state.h"
+#include "decodeapart.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
@@ -31,6 +32,9 @@ void onTerminate(int) {
     const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(s_SignalPipe[1], &byte, 1);
+    // A load waits on its decoder helpers with the event loop held: they are stopped here, so that the load
+    // returns at once and the event loop takes the request.
+    decodeapart::EndAll();
     errno = saved;
 }
 
@@ -62,6 +66,7 @@ CTerminationRequest::~CTerminationRequest() {
     ::close(s_SignalPipe[1]);
     s_SignalPipe[0] = s_SignalPipe[1] = -1;
     HDRProgressThread::SetEnding(false);
+    decodeapart::Resume();
 }
 
 HDRMainWindow* CTerminationRequest::window() const {
@@ -106,6 +111,7 @@ void CTerminationRequest::Take() {
     }
     if (std::exchange(m_bWaitedForAnswer, false) && HDRAnswerScope::KeptCount() != m_uiKeptBefore) {
         // the answer kept the program as it was
+        decodeapart::Resume();
         m_bTaking = false;
         return;
     }
@@ -131,6 +137,7 @@ void CTerminationRequest::Take() {
     if (!main->close()) {
         // the photographer chose to keep the unsaved work open
         HDRProgressThread::SetEnding(false);
+        decodeapart::Resume();
         m_bTaking = false;
         return;
     }

@@ -71,6 +71,34 @@ struct Descriptor {
 
 using Clock = std::chrono::steady_clock;
 
+// The program's end (EndAll): a flag, and a pipe that a byte makes readable for every wait on a helper.
+std::atomic<bool> s_ending{false};
+struct SEndPipe {
+    int fds[2] = {-1, -1};
+    SEndPipe() {
+        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+            fds[0] = fds[1] = -1;
+    }
+};
+const SEndPipe s_endPipe;
+
+// Waits up to the time for the helper's output, as poll does. When the program ends meanwhile, the helper is
+// killed and -1 comes with errno ECANCELED; a wake for nothing comes as an interrupted wait.
+int pollOutput(pid_t helper, int fd, int milliseconds) {
+    pollfd waits[2] = {{fd, POLLIN, 0}, {s_endPipe.fds[0], POLLIN, 0}};
+    const int ready = ::poll(waits, s_endPipe.fds[0] >= 0 ? 2 : 1, milliseconds);
+    if (s_ending.load()) {
+        ::kill(helper, SIGKILL);
+        errno = ECANCELED;
+        return -1;
+    }
+    if (ready > 0 && waits[0].revents == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    return ready;
+}
+
 // The program's environment, and glibc's heap checks for the helper: an overflow of the library that
 // would not crash at once (a row unpacked past its buffer) ends the helper at the next release of that
 // memory rather than handing back a wrong picture. AddressSanitizer, which must come first, checks the
@@ -258,8 +286,7 @@ SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage) {
             ::kill(helper.pid, SIGKILL);
             break;
         }
-        pollfd wait = {helper.output.fd, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, int(std::ceil(left * 1000.0)));
+        const int ready = pollOutput(helper.pid, helper.output.fd, int(std::ceil(left * 1000.0)));
         if (ready < 0 && errno != EINTR)
             break;
         if (ready <= 0)
@@ -336,8 +363,7 @@ bool readFollowing(SHelper& helper, SOutcome& o, char* into, uint64_t bytes) {
             ::kill(helper.pid, SIGKILL);
             return false;
         }
-        pollfd wait = {helper.output.fd, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, int(std::ceil(left * 1000.0)));
+        const int ready = pollOutput(helper.pid, helper.output.fd, int(std::ceil(left * 1000.0)));
         if (ready < 0 && errno != EINTR)
             return false;
         if (ready <= 0)
@@ -359,8 +385,8 @@ bool readFollowing(SHelper& helper, SOutcome& o, char* into, uint64_t bytes) {
 void endFollowing(SHelper& helper, SOutcome& o, int* status) {
     for (;;) {
         const double left = o.allowed - std::chrono::duration<double>(Clock::now() - o.start).count();
-        pollfd wait = {helper.output.fd, POLLIN, 0};
-        const int ready = left > 0.0 ? ::poll(&wait, 1, int(std::ceil(left * 1000.0))) : 0;
+        const int ready =
+            left > 0.0 ? pollOutput(helper.pid, helper.output.fd, int(std::ceil(left * 1000.0))) : 0;
         if (ready < 0 && errno == EINTR)
             continue;
         char chunk[4096];
@@ -396,6 +422,24 @@ QString SetHelperForTest(QString const& path) {
     return std::exchange(*helperForTest(), path);
 }
 
+void EndAll() {
+    s_ending.store(true);
+    if (s_endPipe.fds[1] >= 0) {
+        const int saved = errno;
+        [[maybe_unused]] const ssize_t written = ::write(s_endPipe.fds[1], "e", 1);
+        errno = saved;
+    }
+}
+
+void Resume() {
+    s_ending.store(false);
+    char bytes[64];
+    while (s_endPipe.fds[0] >= 0 && ::read(s_endPipe.fds[0], bytes, sizeof(bytes)) > 0) {
+    }
+}
+
+bool Ending() { return s_ending.load(); }
+
 double SetBaseSecondsForTest(double seconds) { return s_baseSecondsForTest.exchange(seconds); }
 
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
@@ -411,6 +455,15 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             *failure = why;
         return nullptr;
     };
+    // the program ends before the file is read: no fault of the file's
+    const auto endsFirst = [&]() {
+        if (helperMissing)
+            *helperMissing = true;
+        return fail(
+            tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.")));
+    };
+    if (Ending())
+        return endsFirst();
     const QString helperPath = HelperPath();
     const QByteArray program = QFile::encodeName(helperPath);
     bool ownHelper = false;
@@ -468,6 +521,13 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         outcome = follow(helper, false, onMessage);
     }
 
+    if (Ending()) {
+        if (outcome.follow) {
+            ::kill(helper.pid, SIGKILL);
+            end(helper, &outcome.status);
+        }
+        return endsFirst();
+    }
     const int status = outcome.status;
     if (outcome.overran)
         return fail(tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat länger als %1 s gebraucht."))
@@ -506,6 +566,8 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             return bitmap;
         if (bitmap)
             FreeImage_Unload(bitmap);
+        if (!bitmap && Ending())
+            return endsFirst();
         if (outcome.overran)
             return fail(
                 tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat länger als %1 s gebraucht."))

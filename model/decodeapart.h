@@ -23,9 +23,17 @@ using MessageHandler = void (*)(FREE_IMAGE_FORMAT format, const char* message);
 /// or null. When the helper died, overran its time, could not be started or sent no whole picture, the
 /// result is null and failure (when given) says why, as the user reads it; it stays empty otherwise.
 /// helperMissing (when given) says whether the failure lies with the program, not the file: the helper
-/// could not be started.
+/// could not be started, or the program is ending (EndAll).
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
                  QString* failure, bool* helperMissing = nullptr);
+
+/// The program ends: every decode under way stops at once (its helper killed) and fails, as does every
+/// one asked for from now on, until Resume. Safe to call from a signal handler.
+void EndAll();
+/// Decodes run again: the program's end was called off.
+void Resume();
+/// Whether decodes are stopped for the program's end.
+bool Ending();
 
 /// The helper's path: beside the running executable, unless a test gave another.
 QString HelperPath();

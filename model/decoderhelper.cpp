@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
 #else
     (void)limit;
 #endif
-    // the size the header claims: the program gives a larger picture more time
-    if (FreeImage_FIFSupportsNoPixels(format) && format != FIF_RAW) {
+    // the size the header claims: the program gives a larger picture more time (a header read alone is
+    // not read twice)
+    if (FreeImage_FIFSupportsNoPixels(format) && format != FIF_RAW && !(flags & FIF_LOAD_NOPIXELS)) {
         if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
             std::string claim;
             decoderwire::PutNumber(claim, FreeImage_GetWidth(header), 4);

@@ -12,6 +12,11 @@
 #include <functional>
 #include <string>
 
+// The library's allocation of a bitmap with or without pixels, which its header leaves out.
+extern "C" FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                            int height, int bpp, unsigned red_mask,
+                                                            unsigned green_mask, unsigned blue_mask);
+
 namespace decoderwire {
 
 /// The record kinds, one byte each, followed by the payload's length (4 bytes) and the payload.

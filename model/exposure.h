@@ -154,7 +154,17 @@ class CExposure : public IExposure {
     void ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MDMODEL model);
     /// Every metadata model of a bitmap that holds tags.
     void ParseExif(FIBITMAP* bitmap);
-    /// Reads the file's metadata (once; Reload makes it read again).
+    /// Takes a bitmap without pixels that holds the metadata the load brought (CLoadThread::MetadataOf; null:
+    /// none kept): the metadata are read from it, not from the file.
+    void KeepMetadata(FIBITMAP* metadata);
+    /// Whether the metadata are at hand without a read of the file: read, or kept from the load.
+    bool HoldsMetadata() const { return m_bMetadataLoaded || m_pKeptMetadata; }
+    /// The metadata of a file whose metadata the tables show (JPEG, PNG, TIFF, GIF; a RAW file's from its
+    /// embedded preview), read in the decoder helper, as a bitmap without pixels; null for none. Takes as
+    /// long as the helper: not for the window thread.
+    static FIBITMAP* ReadMetadata(QString const& path);
+    /// Makes the tables of the metadata kept from the load, else of those read from the file (once; Reload
+    /// makes it read again).
     void LoadExif();
     /// Titles and HTML tables per metadata model; loads them on first use.
     void GetExif(QMap<unsigned int, QString>& titles, QMap<unsigned int, QString>& tables);
@@ -294,6 +304,7 @@ class CExposure : public IExposure {
     // the space the file's own profile put the pixels in (colourprofile::ESpace), or unknown
     int m_iProfileSpace = -1;
     unsigned short* m_pDecodedPlane = nullptr;
+    FIBITMAP* m_pKeptMetadata = nullptr; // the metadata the load brought (KeepMetadata)
     projectdata::SCodedSource m_CodedSource;
 };
 

@@ -143,6 +143,7 @@ CExposure::CExposure()
       m_bSynthesisedInPreviewMode(false) {}
 
 CExposure::~CExposure() {
+    KeepMetadata(nullptr);
     freeAndClear(m_pDecodedPlane);
     freeAndClear(m_pWeightmap);
     freeAndClear(m_pManualWeightmap);

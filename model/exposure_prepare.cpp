@@ -299,6 +299,7 @@ bool CExposure::Reload() {
     FIBITMAP* bitmap = modelservices::Rescale(loader.GetBitmap(0));
     const float previewLuminance = loader.GetLuminance(0);
     m_bMetadataLoaded = false;
+    KeepMetadata(loader.TakeMetadata(0));
     if (!bitmap) {
         PostImageMessage(
             1, MESSAGE_ERROR,

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 QString CExposure::ExtractFileName(QString const& path) {
     const QString afterBackslash = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
@@ -201,24 +202,35 @@ void CExposure::ParseExif(FIBITMAP* bitmap) {
     }
 }
 
+void CExposure::KeepMetadata(FIBITMAP* metadata) {
+    if (m_pKeptMetadata)
+        FreeImage_Unload(m_pKeptMetadata);
+    m_pKeptMetadata = metadata;
+    if (metadata)
+        m_bMetadataLoaded = false; // the tables are made of these
+}
+
+FIBITMAP* CExposure::ReadMetadata(QString const& path) {
+    const QByteArray name = modelservices::LibraryPath(path);
+    // The path may come from a project or a message: only a regular file is probed, since probing a
+    // named pipe would stop the reader until someone writes into it.
+    const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(path);
+    // The header carries the metadata: a header-only read gives them without decoding the pixels, so
+    // showing them costs no full decode; it runs in the decoder helper, as every read of the library does.
+    FIBITMAP* bitmap = nullptr;
+    if (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF)
+        bitmap = decodeapart::Decode(type, name, FIF_LOAD_NOPIXELS, nullptr, nullptr);
+    else if (type == FIF_RAW)
+        bitmap = decodeapart::Decode(type, name, RAW_PREVIEW, nullptr, nullptr);
+    return bitmap;
+}
+
 void CExposure::LoadExif() {
     MP_UI_SetTime();
-    const QByteArray path = modelservices::LibraryPath(m_FilePath);
-    // The path may come from a project or a message: only a regular file is probed, since probing a
-    // named pipe would stop the window thread until someone writes into it.
-    const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(m_FilePath);
-    // The header carries the metadata: a header-only load reads them without decoding the pixels, so
-    // showing them costs no full decode and a file claiming a huge size allocates nothing.
-    if (type != FIF_UNKNOWN) {
-        FIBITMAP* bitmap = nullptr;
-        if (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF)
-            bitmap = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
-        else if (type == FIF_RAW)
-            bitmap = decodeapart::Decode(type, path, RAW_PREVIEW, nullptr, nullptr); // decoded apart
-        if (bitmap) {
-            ParseExif(bitmap);
-            FreeImage_Unload(bitmap);
-        }
+    FIBITMAP* bitmap = m_pKeptMetadata ? std::exchange(m_pKeptMetadata, nullptr) : ReadMetadata(m_FilePath);
+    if (bitmap) {
+        ParseExif(bitmap);
+        FreeImage_Unload(bitmap);
     }
     m_bMetadataLoaded = true;
     std::printf("%11.4f ms LoadExif()\n", MP_UI_GetTimeDifference());

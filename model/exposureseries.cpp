@@ -89,11 +89,14 @@ bool CExposureSeries::DepthMapInverted() { return s_depthMapInverted.load(); }
 
 bool CExposureSeries::Add(const SExposure& e) { return AddBitmap(e, nullptr); }
 
-bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned short* plane) {
+bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned short* plane,
+                                FIBITMAP* metadata) {
     if (consumed)
         *consumed = false;
     if (m_vExposures.size() >= size_t(kMaxExposures)) {
         std::free(plane);
+        if (metadata)
+            FreeImage_Unload(metadata);
         modelservices::AddMessage(0, MESSAGE_WARNING,
                                   tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
         return true;
@@ -101,6 +104,7 @@ bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned sho
     auto full = [this] { return m_vExposures.size() == size_t(kMaxExposures); };
     auto* exposure = new CExposure();
     exposure->TakeDecodedPlane(plane);
+    exposure->KeepMetadata(metadata);
     if (!exposure->Load(e.path, e.bitmap)) {
         if (e.bitmap)
             modelservices::AddMessage(2, MESSAGE_ERROR, outOfMemoryText());
@@ -174,7 +178,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
         entry.luminance = loader.GetLuminance(index);
         bool consumed = false;
         const size_t held = m_vExposures.size();
-        const bool full = AddBitmap(entry, &consumed, loader.TakePlane(index));
+        const bool full = AddBitmap(entry, &consumed, loader.TakePlane(index), loader.TakeMetadata(index));
         if (m_vExposures.size() > held)
             m_vExposures.back()->SetDamaged(loader.IsDamaged(index));
         if (!consumed && entry.bitmap)

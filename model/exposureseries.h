@@ -210,8 +210,9 @@ class CExposureSeries : public IExposure, public IProject {
     int m_iDepthMapWidth = 0;
     int m_iDepthMapHeight = 0;
     /// Add; tells whether the bitmap went into a preparation (which releases it). A plane the loader
-    /// decoded the picture into is taken in every case.
-    bool AddBitmap(const SExposure& exposure, bool* consumed, unsigned short* plane = nullptr);
+    /// decoded the picture into, and the metadata it kept, are taken in every case.
+    bool AddBitmap(const SExposure& exposure, bool* consumed, unsigned short* plane = nullptr,
+                   FIBITMAP* metadata = nullptr);
     /// One merge pass at preview or full size; messages only when post is set.
     bool MergePass(bool preview, bool post);
     /// Allocates the result buffers that are missing; false when one cannot be had.

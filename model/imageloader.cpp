@@ -6,6 +6,7 @@
 #include "claimedsize.h"
 #include "colourprofile.h"
 #include "decodeapart.h"
+#include "decoderwire.h"
 #include "exposure.h"
 #include "jpegplane.h"
 #include "labelledtext.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include <unistd.h>
 
@@ -103,48 +105,27 @@ int exifOrientation(FIBITMAP* header) {
     return orientation;
 }
 
-// The header (metadata, no pixels) of a JPEG as the library reads it, with width and height exchanged:
-// the size of the picture once turned by 90 degrees. The file's segments up to the scan's header are read
-// and the frame's size is swapped in memory; null for a file whose segments cannot be followed.
-FIBITMAP* turnedHeader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+// The header of a picture turned by 90 degrees: no pixels, width and height exchanged (the resolution's
+// too), with the metadata and colour profile of the header the library read. Made here, not read: the
+// library reads no byte of the file in the program.
+FIBITMAP* turnedHeader(FIBITMAP* header) {
+    FIBITMAP* turned = FreeImage_AllocateHeaderT(
+        TRUE, FreeImage_GetImageType(header), int(FreeImage_GetHeight(header)),
+        int(FreeImage_GetWidth(header)), int(FreeImage_GetBPP(header)), FreeImage_GetRedMask(header),
+        FreeImage_GetGreenMask(header), FreeImage_GetBlueMask(header));
+    if (!turned)
         return nullptr;
-    QByteArray head = file.read(2);
-    if (head != QByteArray("\xFF\xD8", 2))
-        return nullptr;
-    bool sized = false;
-    for (;;) {
-        const QByteArray marker = file.read(4);
-        if (marker.size() != 4 || uchar(marker[0]) != 0xFF)
-            return nullptr;
-        const int code = uchar(marker[1]);
-        const int length = (uchar(marker[2]) << 8) | uchar(marker[3]);
-        const QByteArray body = file.read(length - 2);
-        if (length < 2 || body.size() != length - 2)
-            return nullptr;
-        const int at = int(head.size()) + 4;
-        head += marker + body;
-        const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-        if (frame && body.size() >= 5) {
-            // precision, then height and width: exchanged
-            const QByteArray height = head.mid(at + 1, 2), width = head.mid(at + 3, 2);
-            head.replace(at + 1, 2, width);
-            head.replace(at + 3, 2, height);
-            sized = true;
-        }
-        if (code == 0xDA)
-            break;
+    if (const RGBQUAD* palette = FreeImage_GetPalette(header))
+        std::memcpy(FreeImage_GetPalette(turned), palette, FreeImage_GetColorsUsed(header) * sizeof(RGBQUAD));
+    FreeImage_SetDotsPerMeterX(turned, FreeImage_GetDotsPerMeterY(header));
+    FreeImage_SetDotsPerMeterY(turned, FreeImage_GetDotsPerMeterX(header));
+    FreeImage_CloneMetadata(turned, header);
+    const FIICCPROFILE* profile = FreeImage_GetICCProfile(header);
+    if (profile && profile->size > 0 && profile->data) {
+        if (FIICCPROFILE* copy = FreeImage_CreateICCProfile(turned, profile->data, profile->size))
+            copy->flags = profile->flags;
     }
-    if (!sized)
-        return nullptr;
-    head += QByteArray("\xFF\xD9", 2);
-    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(head.data()), DWORD(head.size()));
-    if (!memory)
-        return nullptr;
-    FIBITMAP* header = FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS);
-    FreeImage_CloseMemory(memory);
-    return header;
+    return turned;
 }
 
 } // namespace
@@ -220,10 +201,18 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
 
 bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
                             FIBITMAP** keepHeader) {
-    // the library's header only where the file's own was not read or the caller wants the metadata
+    // the library's header only where the file's own was not read or the caller wants the metadata; read in
+    // the decoder helper as a decode is, with its limits and its causes: the library's header reader has
+    // crashed, looped for ever and asked for gigabytes on damaged files
     FIBITMAP* header = nullptr;
-    if (FreeImage_FIFSupportsNoPixels(type) && (keepHeader || !claim.known))
-        header = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
+    if (FreeImage_FIFSupportsNoPixels(type) && (keepHeader || !claim.known)) {
+        QString failure;
+        header = DecodeTellingDamage(type, path, FIF_LOAD_NOPIXELS, nullptr, &failure);
+        if (!failure.isEmpty()) {
+            Report(MESSAGE_ERROR, failure);
+            return false;
+        }
+    }
     if (!header && !claim.known)
         return true; // the decode itself will fail and the caller reports it
     const unsigned w = claim.known ? claim.width : FreeImage_GetWidth(header),
@@ -308,6 +297,7 @@ void CLoadThread::run() {
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
         } else if (type == FIF_RAW) {
             if (FIBITMAP* preview = DecodeTellingDamage(FIF_RAW, path, RAW_PREVIEW, nullptr)) {
+                m_pMetadata = MetadataOf(preview); // the camera's metadata are its preview's
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
                 auto* block = static_cast<unsigned short*>(std::calloc(size_t(w) * size_t(h) * 3, 2));
                 if (block) {
@@ -363,6 +353,8 @@ void CLoadThread::run() {
                    trThread(QT_TRANSLATE_NOOP("CLoadThread", "Das eingebettete Farbprofil ist beschädigt oder "
                                                              "passt nicht zum Bild. Die Farben werden als sRGB "
                                                              "gelesen.")));
+        if (m_pBitmap && (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF))
+            m_pMetadata = MetadataOf(m_pBitmap);
         if (m_pBitmap && !m_pPlane) {
             if (const long long replaced = ReplaceNonFinite(m_pBitmap))
                 Report(MESSAGE_ERROR,
@@ -376,6 +368,13 @@ void CLoadThread::run() {
     }
     if (Observer observer = s_observer.load())
         observer(m_Path, false);
+}
+
+FIBITMAP* CLoadThread::MetadataOf(FIBITMAP* bitmap) {
+    FIBITMAP* metadata = bitmap ? FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0) : nullptr;
+    if (metadata)
+        FreeImage_CloneMetadata(metadata, bitmap);
+    return metadata;
 }
 
 long long CLoadThread::ReplaceNonFinite(FIBITMAP* bitmap) {
@@ -451,8 +450,8 @@ bool CLoadThread::DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool
         plane.width == width && plane.height == height) {
         if (width == FreeImage_GetWidth(header)) {
             result = header;
-        } else if (FIBITMAP* turned = turnedHeader(m_Path)) {
-            // turned by 90 degrees: the header read anew at the turned size
+        } else if (FIBITMAP* turned = turnedHeader(header)) {
+            // turned by 90 degrees: the header at the turned size
             if (FreeImage_GetWidth(turned) == width && FreeImage_GetHeight(turned) == height)
                 result = turned;
             else
@@ -485,6 +484,8 @@ CImageLoader::~CImageLoader() {
     DestroyThreads();
     for (unsigned short* plane : m_Planes)
         std::free(plane);
+    for (FIBITMAP* metadata : m_Metadata)
+        FreeImage_Unload(metadata);
     m_Bitmaps.clear();
     m_Luminances.clear();
     m_Damaged.clear();
@@ -501,6 +502,10 @@ unsigned short* CImageLoader::TakePlane(size_t index) {
     unsigned short* plane = m_Planes[index];
     m_Planes[index] = nullptr;
     return plane;
+}
+
+FIBITMAP* CImageLoader::TakeMetadata(size_t index) {
+    return index < m_Metadata.size() ? std::exchange(m_Metadata[index], nullptr) : nullptr;
 }
 
 bool CImageLoader::AllFinished() const {
@@ -544,6 +549,7 @@ void CImageLoader::Load() {
                 m_Luminances.push_back(t->GetLuminance());
                 m_Damaged.push_back(t->IsDamaged());
                 m_Planes.push_back(t->GetPlane());
+                m_Metadata.push_back(t->GetMetadata());
             }
             DestroyThreads();
             return;

@@ -42,6 +42,12 @@ class CLoadThread : public QThread {
     /// The 16-bit RGB plane (rows top-down) a JPEG was decoded into, with a bitmap of its size that holds
     /// the file's metadata and no pixels; null when the bitmap carries the pixels.
     unsigned short* GetPlane() const { return m_pPlane; }
+    /// A bitmap without pixels that holds the metadata the load brought of a file whose metadata the
+    /// metadata window shows (JPEG, PNG, TIFF, GIF; a RAW file's from its embedded preview), else null.
+    FIBITMAP* GetMetadata() const { return m_pMetadata; }
+    /// Such a bitmap of the library's: its metadata alone (null for none). The metadata window reads them
+    /// from it, not from the file.
+    static FIBITMAP* MetadataOf(FIBITMAP* bitmap);
 
     /// Whether a picture of the given (oriented) size may be decoded straight into a plane.
     using PlaneFilter = bool (*)(unsigned width, unsigned height);
@@ -94,6 +100,7 @@ class CLoadThread : public QThread {
     float m_fLuminance;
     bool m_bDamaged = false;
     unsigned short* m_pPlane = nullptr;
+    FIBITMAP* m_pMetadata = nullptr;
     QString m_Failure; // the note of a file the decoder helper gave no picture of (DecodeTellingDamage)
     PlaneFilter m_PlaneFilter = nullptr;
     modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
@@ -136,6 +143,9 @@ class CImageLoader {
     /// The plane of that index (see CLoadThread::GetPlane); it then belongs to the caller. Planes never
     /// taken are released with the loader.
     unsigned short* TakePlane(size_t index);
+    /// The metadata of that index (see CLoadThread::GetMetadata); it then belongs to the caller. Those
+    /// never taken are released with the loader.
+    FIBITMAP* TakeMetadata(size_t index);
 
     /// Makes the image library report its messages to the loader, which ties a message to the file its
     /// thread is reading; the messages are printed as well. Called once by the program's start-up and
@@ -155,5 +165,6 @@ class CImageLoader {
     std::vector<float> m_Luminances;
     std::vector<bool> m_Damaged;
     std::vector<unsigned short*> m_Planes;
+    std::vector<FIBITMAP*> m_Metadata;
     CLoadThread::PlaneFilter m_PlaneFilter = nullptr;
 };

@@ -117,7 +117,7 @@ FIBITMAP* LoadHeader(const QString& path) {
     if (format == FIF_UNKNOWN)
         return nullptr;
     // a RAW file's header is its embedded preview, and a format without header-only reading is read
-    // whole: both are decodes of the library, made apart from the program
+    // whole; every read of the library is made apart from the program
     if (format == FIF_RAW)
         return decodeapart::Decode(format, LibraryPath(path), RAW_PREVIEW, nullptr, nullptr);
     if (!FreeImage_FIFSupportsNoPixels(format))
@@ -125,7 +125,7 @@ FIBITMAP* LoadHeader(const QString& path) {
     // the library's header reader would walk for ever through a header the file cannot hold
     if (claimedsize::Read(path, format).fault != claimedsize::FAULT_NONE)
         return nullptr;
-    return FreeImage_Load(format, LibraryPath(path).constData(), FIF_LOAD_NOPIXELS);
+    return decodeapart::Decode(format, LibraryPath(path), FIF_LOAD_NOPIXELS, nullptr, nullptr);
 }
 
 } // namespace modelservices

@@ -526,6 +526,10 @@
         <translation>The picture decoder (%1) could not be started.</translation>
     </message>
     <message>
+        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
+        <translation>The program is ending; the file was not read.</translation>
+    </message>
+    <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
         <translation>The image library gave up on this file (exit code %1).</translation>
     </message>

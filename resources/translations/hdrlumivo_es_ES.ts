@@ -526,6 +526,10 @@
         <translation>No se pudo iniciar el decodificador de imágenes (%1).</translation>
     </message>
     <message>
+        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
+        <translation>El programa se está cerrando; el archivo no se ha leído.</translation>
+    </message>
+    <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
         <translation>La biblioteca de imágenes abandonó este archivo (código de salida %1).</translation>
     </message>

@@ -526,6 +526,10 @@
         <translation>Le décodeur d&apos;images (%1) n&apos;a pas pu être démarré.</translation>
     </message>
     <message>
+        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
+        <translation>Le programme se termine&#xa0;; le fichier n&apos;a pas été lu.</translation>
+    </message>
+    <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
         <translation>La bibliothèque d&apos;images a abandonné ce fichier (code de sortie %1).</translation>
     </message>

@@ -526,6 +526,10 @@
         <translation>Impossibile avviare il decodificatore di immagini (%1).</translation>
     </message>
     <message>
+        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
+        <translation>Il programma sta terminando; il file non è stato letto.</translation>
+    </message>
+    <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
         <translation>La libreria di immagini ha rinunciato a questo file (codice di uscita %1).</translation>
     </message>

@@ -215,6 +215,49 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
         EXPECT_FALSE(log.has("before.png:") || log.has("after.tif:", MESSAGE_ERROR));
     }
 }
+// Files whose header alone took the program down while the library read it there (the size check's header,
+// the metadata a JPEG keeps on the series' road into a plane): the header is read in the helper too, so each
+// is told as damaged with what stopped the library, and the sound frames beside it load. The memory is what a
+// small machine has: the library's wish of 4.8 GB then ends the helper.
+TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
+    const struct SSmallMachine {
+        SSmallMachine() { CImageLoader::SetAvailableMemoryForTest(2.0e9); }
+        ~SSmallMachine() { CImageLoader::SetAvailableMemoryForTest(0.0); }
+    } smallMachine;
+    const struct {
+        const char* name;
+        QString cause;
+    } cases[] = {
+        {"jpeg_exif_ifd0_65535_entries.jpg",
+         "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
+        {"exr_channel_list_endless.exr", "Die Bildbibliothek hat länger als 3 s gebraucht."},
+        {"exr_header_asks_4_8_gb.exr", "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 6)."},
+    };
+    const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
+    const QString before = file("before.jpg"), after = file("after.png");
+    ASSERT_TRUE(modeltest::writeImage(before, testimg::colourRamp(41, 12), FIF_JPEG, false));
+    ASSERT_TRUE(modeltest::writeImage(after, testimg::colourRamp(43, 12), FIF_PNG, false));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!crashers.exists(c.name))
+            GTEST_SKIP() << "no " << c.name << " in " << crashers.absolutePath().toStdString();
+        MessageLog log;
+        CImageLoader loader;
+        loader.SetPlaneFilter([](unsigned, unsigned) { return true; });
+        for (const QString& path : {before, crashers.filePath(c.name), after})
+            loader.Enqueue(path, true);
+        loader.Load();
+        ASSERT_EQ(loader.GetCount(), 3u);
+        EXPECT_EQ(loader.GetBitmap(1), nullptr);
+        EXPECT_EQ(log.count(QString(c.name) + ": " + CLoadThread::StoppedText(c.cause), MESSAGE_ERROR), 1);
+        for (size_t i : {size_t(0), size_t(2)}) {
+            ASSERT_NE(loader.GetBitmap(i), nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.GetBitmap(i)), i == 0 ? 41u : 43u);
+            FreeImage_Unload(loader.GetBitmap(i));
+        }
+    }
+}
+
 // A program in the helper's place that dies, hangs, ends without a picture, or hands back a size other than
 // its pixels': the file is named as damaged with the cause, and no picture comes; without a helper to
 // start, nothing is decoded in the program, and the note says only that (the file is not at fault).

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStandardPaths>
 #include <QVector>
 
 #include <algorithm>
@@ -66,6 +68,33 @@ TEST_F(SeriesLoadTest, OneFileGetsADarkerAndABrighterSyntheticAroundTheMaster) {
     EXPECT_GT(MP_UI_GetAverageLuminance(m_series->GetPreviewBuffer(), float(m_series->GetPreviewWidth()),
                                         float(m_series->GetPreviewHeight())),
               0.05f);
+}
+
+// The metadata window's tables of a loaded JPEG come from what the load brought, in both forms, not from a
+// second read of the file: the file is gone when they are asked for.
+TEST_F(SeriesLoadTest, TheMetadataTablesComeFromTheLoadNotFromTheFile) {
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+    for (const lumivo::BuildForm form : {lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later}) {
+        SCOPED_TRACE(int(form));
+        const modeltest::FormScope scope(form);
+        TearDown();
+        SetUp(); // a series of its own
+        QVector<SExposure> files = writeFiles(1, 600, 800);
+        ASSERT_EQ(modeltest::run("exiftool", {"-q", "-overwrite_original", "-Make=Acme", "-Model=Cam 7",
+                                              "-ExposureTime=1/3900", files[0].path}),
+                  0);
+        m_series->AddSeries(files);
+        ASSERT_FALSE(m_series->Exposures().empty());
+        CExposure* master = m_series->GetMaster();
+        ASSERT_NE(master, nullptr);
+        ASSERT_TRUE(QFile::remove(files[0].path));
+        QMap<unsigned, QString> titles, tables;
+        master->GetExif(titles, tables);
+        EXPECT_TRUE(tables.value(FIMD_EXIF_MAIN).contains("Cam 7"));
+        EXPECT_TRUE(tables.value(FIMD_EXIF_EXIF).contains("1/4000 sec"));
+        EXPECT_EQ(master->GetCameraModel(), "Cam 7");
+    }
 }
 
 TEST_F(SeriesLoadTest, SixFilesKeepFiveAndSayBoth) {

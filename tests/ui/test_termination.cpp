@@ -5,19 +5,24 @@
 // program then ends, or stays, as the answer says.
 #include "batch_fixture.h"
 
+#include "decodeapart.h"
 #include "hdraboutwindow.h"
 #include "hdroptionswindow.h"
+#include "imageloader.h"
 #include "termination.h"
 #include "ui_input.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 
 #include <csignal>
+#include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using batchtest::BatchTest;
@@ -375,6 +380,63 @@ TEST_P(TerminationTest, ATerminationRequestWaitsForTheFolderChoiceAndThePrintDia
             break;
         m_pWindow.reset();
     }
+}
+
+// A termination request while a load waits on a decoder helper that hangs (the event loop, which takes the
+// request, waits for the load): the helper is ended and the load returns at once, the file named as not read
+// since the program ends, instead of after the helper's time (30 s and more). Once the request is gone, files
+// are read again.
+TEST_P(TerminationTest, ARequestEndsALoadThatWaitsOnTheDecoderHelper) {
+    writeScene(m_dir.filePath("shots"), 5, {"A.jpg", "B.jpg"}, 200, 150);
+    const QString hanging = m_dir.filePath("shots/A.jpg"), sound = m_dir.filePath("shots/B.jpg");
+    const QString started = m_dir.filePath("helper.pid"), helper = m_dir.filePath("helper");
+    // on the first file it says that it has started, then it hangs; the other it decodes as the real one
+    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in */A.jpg) echo $$ > \"" + QFile::encodeName(started) +
+                           ".part\"; mv \"" + QFile::encodeName(started) + ".part\" \"" +
+                           QFile::encodeName(started) + "\"; exec sleep 120;; esac\nexec \"" +
+                           QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    SHelperInUse guard{decodeapart::SetHelperForTest(helper)};
+    auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+    // the system's request, once the helper hangs (no events are taken before the request is gone)
+    std::thread system([&started] {
+        const QDeadlineTimer bound(kHangGuardMs);
+        while (!QFileInfo::exists(started) && !bound.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ::kill(::getpid(), SIGTERM);
+    });
+    QElapsedTimer took;
+    took.start();
+    QStringList lines;
+    {
+        modelservices::CErrorLines errors;
+        CImageLoader loader;
+        loader.Enqueue(hanging, true);
+        loader.Load();
+        EXPECT_EQ(loader.GetBitmap(0), nullptr);
+        lines = errors.Lines();
+    }
+    const qint64 milliseconds = took.elapsed();
+    const QString ending =
+        QCoreApplication::translate("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.");
+    EXPECT_EQ(lines, QStringList{"A.jpg: " + ending});
+    system.join();
+    // a bound far below the helper's time: only a load that waited for the helper's end exceeds it
+    EXPECT_LT(milliseconds, 15000);
+    QFile pidFile(started);
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(::kill(pid, 0), 0) << "the hanging helper is ended";
+    EXPECT_TRUE(decodeapart::Ending());
+    request.reset();
+    EXPECT_FALSE(decodeapart::Ending());
+    CImageLoader again;
+    again.Enqueue(sound, true);
+    again.Load();
+    ASSERT_NE(again.GetBitmap(0), nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(again.GetBitmap(0)), 200u);
+    FreeImage_Unload(again.GetBitmap(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, TerminationTest,
