@@ -496,6 +496,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             });
         int ended = 0;
         if (bitmap) {
+            helper.request.reset(); // the helper may release its pixels now: all of them are here
             endFollowing(helper, outcome, &ended);
         } else {
             if (!outcome.cut)
