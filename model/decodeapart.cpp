@@ -102,13 +102,20 @@ int pollOutput(pid_t helper, int fd, int milliseconds) {
 // The program's environment, and glibc's heap checks for the helper: an overflow of the library that
 // would not crash at once (a row unpacked past its buffer) ends the helper at the next release of that
 // memory rather than handing back a wrong picture. AddressSanitizer, which must come first, checks the
-// sanitized build's helper itself.
+// sanitized build's helper itself. glibc's own tunable asks for large pages for the blocks it maps apart
+// (a decoded picture's pixels above all), which fill in far faster than small ones where the system gives
+// them on request.
 std::vector<std::string> helperEnvironment() {
     std::vector<std::string> out;
-    for (char** variable = environ; *variable; ++variable)
-        if (std::strncmp(*variable, "MALLOC_CHECK_=", 14) != 0 &&
-            std::strncmp(*variable, "LD_PRELOAD=", 11) != 0)
+    std::string tunables = "GLIBC_TUNABLES=";
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "GLIBC_TUNABLES=", 15) == 0)
+            tunables += std::string(*variable + 15) + ":";
+        else if (std::strncmp(*variable, "MALLOC_CHECK_=", 14) != 0 &&
+                 std::strncmp(*variable, "LD_PRELOAD=", 11) != 0)
             out.emplace_back(*variable);
+    }
+    out.push_back(tunables + "glibc.malloc.hugetlb=1");
 #if !defined(__SANITIZE_ADDRESS__)
     out.emplace_back("MALLOC_CHECK_=3");
     out.emplace_back("LD_PRELOAD=libc_malloc_debug.so.0");
@@ -556,6 +563,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             });
         int ended = 0;
         if (bitmap) {
+            helper.request.reset(); // the helper may release its pixels now: all of them are here
             endFollowing(helper, outcome, &ended);
         } else {
             if (!outcome.cut)

@@ -4,8 +4,8 @@
 // shell, under a memory limit (what the size check allows a decode), and is killed when it takes longer
 // than a time that grows with the pixels its header claims. Helpers are started ahead of their files, one
 // for each file. A small picture's pixels come back through shared memory, a large one's on the helper's
-// output into a block of the program's on large pages; the bitmap has the metadata, colour profile and
-// layout the library gave.
+// output, each read into the library's own allocation of the bitmap, which has the metadata, colour profile
+// and layout the library gave.
 
 #include <FreeImage.h>
 

@@ -7,11 +7,11 @@
 //
 // The second form is started ahead of the file: loaded and ready, it waits for the request record
 // (decoderwire::kRequest) on its standard input, answers that it has it and decodes that one file.
-// It writes its records (decoderwire.h) to its standard output and the decoded pixels, row for row as
-// the library keeps them, into the shared memory it finds open under decoderwire::kSharedMemoryDescriptor;
-// a large picture's pixels (decoded on large pages, decoderpages.h) follow its description on the output
-// instead, their pages handed to the pipe as they are.
-#include "decoderpages.h"
+// It writes its records (decoderwire.h) to its standard output and a small picture's pixels, row for row
+// as the library keeps them, into the shared memory it finds open under
+// decoderwire::kSharedMemoryDescriptor; a large picture's pixels follow its description on the output
+// instead, the pages the library decoded them into handed to the pipe as they are. The library's
+// allocations are the C library's, with the heap checks the program's environment gives the helper.
 #include "decoderwire.h"
 
 #include <algorithm>
@@ -53,17 +53,22 @@ void libraryMessage(FREE_IMAGE_FORMAT format, const char* message) {
     send(decoderwire::kMessage, payload + (message ? message : ""));
 }
 
-// The pixels into the shared memory, which ends where they do, as far into a page as they are in the
-// bitmap. Written, not mapped: the kernel copies them into the memory's pages without a page fault for each.
-bool share(const char* bits, uint64_t bytes, uint64_t at) {
+// A picture of at least this many bytes of pixels hands them over on the output, a smaller one through the
+// shared memory.
+constexpr uint64_t kFollowing = uint64_t(1) << 20;
+
+// The pixels into the shared memory, from its start. Written, not mapped: the kernel copies them into the
+// memory's pages without a page fault for each.
+bool share(const char* bits, uint64_t bytes) {
     const int fd = decoderwire::kSharedMemoryDescriptor;
-    if (bytes == 0 || ::ftruncate(fd, off_t(at + bytes)) != 0)
+    if (bytes == 0 || ::ftruncate(fd, off_t(bytes)) != 0)
         return bytes == 0;
-    return decoderwire::MoveAt(fd, const_cast<char*>(bits), bytes, at, true);
+    return decoderwire::MoveAt(fd, const_cast<char*>(bits), bytes, 0, true);
 }
 
 // The pixels after the picture's description on the output, row for row: the pipe takes their pages as they
-// are (no copy here), the program reads them into its bitmap.
+// are (no copy here), the program reads them into its bitmap. They are the library's pages still: they stay
+// untouched until the program has read them all, which it tells by closing the helper's input.
 bool stream(const char* bits, uint64_t bytes) {
     ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20); // fewer, larger steps where the system allows
     uint64_t done = 0;
@@ -76,6 +81,16 @@ bool stream(const char* bits, uint64_t bytes) {
             break; // the program is gone (or the output is no pipe)
     }
     return done == bytes;
+}
+
+// Waits until the program closes the helper's input (or is gone).
+void awaitClosedInput() {
+    char chunk[256];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof(chunk));
+        if (n == 0 || (n < 0 && errno != EINTR))
+            return;
+    }
 }
 
 // The request of a helper started ahead, read whole from its standard input; false when the program closed
@@ -109,11 +124,6 @@ int main(int argc, char** argv) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent)
         return 3;
-#if !defined(__SANITIZE_ADDRESS__)
-    // the library's large blocks on large pages of their own, between guard pages (the sanitized build's
-    // helper keeps every block where AddressSanitizer watches it)
-    decoderpages::Install(1u << 20);
-#endif
     FreeImage_SetOutputMessage(libraryMessage);
     decoderwire::SRequest request;
     if (ahead) {
@@ -156,26 +166,27 @@ int main(int argc, char** argv) {
         send(decoderwire::kNothing, std::string());
         return 0;
     }
-    const uint64_t at = decoderwire::PixelsAt(bitmap);
     const char* bits = reinterpret_cast<const char*>(FreeImage_GetBits(bitmap));
     const uint64_t bytes =
         FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
-    // a large picture's pixels stay where the library decoded them until they follow the description; a
-    // small one's go into the shared memory
-    const bool stay = bytes > 0 && decoderpages::Holds(bits);
-    if (stay)
-        decoderpages::Keep(bits);
-    else if (!share(bits, bytes, at))
-        return 1;
-    const std::string description = decoderwire::Describe(bitmap, at);
-    // released before the picture is announced: glibc's checks of a heap the library overran (and the
-    // checks of a large block's borders) end the helper here
-    FreeImage_Unload(bitmap);
-    if (stay)
+    const std::string description = decoderwire::Describe(bitmap, 0);
+    if (bytes >= kFollowing) {
+        // a large picture's pixels stay where the library decoded them until the program has them all; only
+        // then are they released, and glibc's checks of a heap the library overran end the helper there,
+        // before the program takes the picture
         send(decoderwire::kPixelsFollow, std::string());
-    send(decoderwire::kBitmap, description);
-    if (stay && !stream(bits, bytes))
-        return 1;
+        send(decoderwire::kBitmap, description);
+        if (!stream(bits, bytes))
+            return 1;
+        awaitClosedInput();
+        FreeImage_Unload(bitmap);
+    } else {
+        // a small one's go into the shared memory, and are released before the picture is announced
+        if (!share(bits, bytes))
+            return 1;
+        FreeImage_Unload(bitmap);
+        send(decoderwire::kBitmap, description);
+    }
     // nothing of the process's own ending (a leak check of a sanitized build) can cost the picture now
     std::fflush(nullptr);
     ::_exit(0);

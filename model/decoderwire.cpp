@@ -1,13 +1,10 @@
 #include "decoderwire.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace decoderwire {
@@ -85,12 +82,6 @@ bool ReadRequest(const std::string& payload, SRequest* request) {
     request->format = int32_t(uint32_t(format));
     request->flags = int32_t(uint32_t(flags));
     return true;
-}
-
-uint64_t PixelsAt(FIBITMAP* bitmap) {
-    return FreeImage_HasPixels(bitmap) ? uint64_t(reinterpret_cast<uintptr_t>(FreeImage_GetBits(bitmap)) %
-                                                  uintptr_t(::sysconf(_SC_PAGESIZE)))
-                                       : 0;
 }
 
 std::string Describe(FIBITMAP* bitmap, uint64_t pixelsAt) {
@@ -197,139 +188,65 @@ bool PixelBytes(const std::string& description, uint64_t* bytes, uint64_t* pixel
 
 namespace {
 
-// Whether the pages from first to last lie in a block of the bitmap's that has a mapping of its own: the
-// library keeps the start of its allocation in the word before the aligned block it hands out, and the C
-// library marks a large allocation it mapped apart in the size word before that. Releasing the bitmap then
-// unmaps every page of the block, shared ones put in its place among them.
-bool inOwnMapping(FIBITMAP* bitmap, uintptr_t first, uintptr_t last) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto block = reinterpret_cast<uintptr_t>(*reinterpret_cast<void**>(bitmap));
-    const auto start = reinterpret_cast<const uintptr_t*>(block)[-1];
-    constexpr uintptr_t kAlignment = 16; // the library's alignment of its blocks
-    if (start >= block || block - start > 2 * kAlignment)
+// The bits a pixel of that image type takes, as the library lays it out; 0 for a type it does not know.
+// A standard bitmap takes one of several depths: there any of them is given back as asked.
+uint64_t typeBits(uint64_t type, uint64_t bpp) {
+    switch (FREE_IMAGE_TYPE(type)) {
+    case FIT_BITMAP: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32 ? bpp : 0;
+    case FIT_UINT16:
+    case FIT_INT16: return 16;
+    case FIT_UINT32:
+    case FIT_INT32:
+    case FIT_FLOAT: return 32;
+    case FIT_DOUBLE:
+    case FIT_RGBA16: return 64;
+    case FIT_RGB16: return 48;
+    case FIT_RGBF: return 96;
+    case FIT_COMPLEX:
+    case FIT_RGBAF: return 128;
+    default: return 0;
+    }
+}
+
+// Whether a layout holds together before anything is allocated for it: a type the library knows with its
+// depth, a size of at least a pixel that the library can count, rows as long as the library makes them
+// (whole bytes, on four bytes' borders), pixels of bytes that are their rows times their height (none for a
+// header) and no more than the machine's memory.
+bool sound(const Layout& l, uint64_t bytes) {
+    constexpr uint64_t kMostSide = 0x7FFFFFFF;
+    if (l.bpp == 0 || typeBits(l.type, l.bpp) != l.bpp || l.width < 1 || l.width > kMostSide ||
+        l.height < 1 || l.height > kMostSide)
         return false;
-    const uintptr_t chunk = start - 2 * sizeof(size_t);
-    const size_t size = reinterpret_cast<const size_t*>(start)[-1];
-    constexpr size_t kMapped = 2;
-    return (size & kMapped) != 0 && chunk % page == 0 && first >= chunk &&
-           last <= chunk + (size & ~size_t(7));
-#else
-    (void)bitmap, (void)first, (void)last;
-    return false;
-#endif
-}
-
-// The shared memory's pixels into the bitmap's: its whole pages mapped in place of the bitmap's when they
-// sit as far into a page, only the pieces before and after them read.
-bool takePixels(FIBITMAP* bitmap, int fd, uint64_t bytes, uint64_t at) {
-    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
-    char* bits = reinterpret_cast<char*>(FreeImage_GetBits(bitmap));
-    const auto begin = reinterpret_cast<uintptr_t>(bits), end = begin + uintptr_t(bytes);
-    const uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
-    if (begin % page != at % page || last <= first || !inOwnMapping(bitmap, first, last))
-        return MoveAt(fd, bits, bytes, at, false);
-    void* whole = reinterpret_cast<void*>(first);
-    if (::mmap(whole, last - first, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, fd,
-               off_t(at + (first - begin))) == MAP_FAILED) {
-        // the bitmap's own pages may be gone: fresh ones in their place, and the pixels read
-        return ::mmap(whole, last - first, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
-                      -1, 0) != MAP_FAILED &&
-               MoveAt(fd, bits, bytes, at, false);
-    }
-    return MoveAt(fd, bits, first - begin, at, false) &&
-           MoveAt(fd, reinterpret_cast<char*>(last), end - last, at + (last - begin), false);
-}
-
-// A bitmap of that layout whose pixels lie in a block mapped apart on large pages (which fill in far faster
-// than small ones where the system gives them), its pixels not yet filled in: a bitmap of one row, allocated
-// here, gives the bytes before the pixels (the library's header with its metadata, the layout, the
-// palette), and the C library's mark of a block it mapped apart goes before them, so that releasing the
-// bitmap unmaps the block as any other. Null where the library's or the C library's layout is not the one
-// this knows; then the library allocates the bitmap.
-FIBITMAP* onLargePages(const Layout& l, uint64_t bytes) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    constexpr uint64_t kLeast = uint64_t(1) << 20; // a smaller picture takes the library's allocation
-    if (!l.pixels || bytes < kLeast || l.height < 2 || bytes != l.pitch * l.height)
-        return nullptr;
-    FIBITMAP* row = FreeImage_AllocateHeaderT(FALSE, FREE_IMAGE_TYPE(l.type), int(l.width), 1, int(l.bpp),
-                                              unsigned(l.red), unsigned(l.green), unsigned(l.blue));
-    if (!row)
-        return nullptr;
-    // the library keeps the start of its allocation in the word before the aligned block it hands out
-    const auto block = reinterpret_cast<uintptr_t>(row->data);
-    const auto start = reinterpret_cast<const uintptr_t*>(block)[-1];
-    const auto bits = reinterpret_cast<uintptr_t>(FreeImage_GetBits(row));
-    constexpr uintptr_t kAlignment = 16;                // the library's alignment of its blocks
-    constexpr uint64_t kChunkHead = 2 * sizeof(size_t); // the C library's words before a block it hands out
-    if (FreeImage_GetPitch(row) != l.pitch || FreeImage_GetImageType(row) != FREE_IMAGE_TYPE(l.type) ||
-        FreeImage_GetBPP(row) != l.bpp || start % kAlignment != 0 || start >= block ||
-        block - start > 2 * kAlignment || bits < block || bits - start > (uintptr_t(1) << 20)) {
-        FreeImage_Unload(row);
-        return nullptr;
-    }
-    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
-    constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
-    const uint64_t length = (kChunkHead + (bits - start) + bytes + page - 1) / page * page;
-    // on a large page's border: the mapping is made larger and trimmed
-    void* reserved = ::mmap(nullptr, size_t(length + kLargePage), PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (reserved == MAP_FAILED) {
-        FreeImage_Unload(row);
-        return nullptr;
-    }
-    const auto from = reinterpret_cast<uintptr_t>(reserved);
-    const uintptr_t first = (from + kLargePage - 1) / kLargePage * kLargePage;
-    if (first > from)
-        ::munmap(reserved, first - from);
-    if (from + kLargePage > first)
-        ::munmap(reinterpret_cast<void*>(first + length), from + kLargePage - first);
-    auto* mapped = reinterpret_cast<unsigned char*>(first);
-    ::madvise(mapped, size_t(length), MADV_HUGEPAGE);
-    // the C library's mark: no block before it, this one's length, mapped apart
-    constexpr size_t kMapped = 2;
-    const size_t head[2] = {0, size_t(length) | kMapped};
-    std::memcpy(mapped, head, sizeof(head));
-    std::memcpy(mapped + kChunkHead, reinterpret_cast<const void*>(start), size_t(bits - start));
-    void* aligned = mapped + kChunkHead + (block - start);
-    reinterpret_cast<void**>(aligned)[-1] = mapped + kChunkHead;
-    // the one-row bitmap's own block is released without its header's metadata, which the new one keeps
-    row->data = aligned;
-    std::free(reinterpret_cast<void*>(start));
-    BITMAPINFOHEADER* header = FreeImage_GetInfoHeader(row);
-    if (header->biSizeImage != 0)
-        header->biSizeImage = DWORD(l.pitch * l.height);
-    header->biHeight = LONG(l.height);
-    return row;
-#else
-    (void)l, (void)bytes;
-    return nullptr;
-#endif
+    const uint64_t pitch = ((l.width * l.bpp + 7) / 8 + 3) / 4 * 4;
+    if (l.pitch != pitch || pitch > 0xFFFFFFFFu)
+        return false;
+    if (!l.pixels)
+        return bytes == 0;
+    const uint64_t memory = uint64_t(::sysconf(_SC_PHYS_PAGES)) * uint64_t(::sysconf(_SC_PAGESIZE));
+    return bytes == l.pitch * l.height && bytes <= memory;
 }
 
 // The rest of the description after the layout into the bitmap: resolution, palette, transparency,
 // background, colour profile and metadata. False when it does not hold together.
 bool describeInto(FIBITMAP* b, const std::string& in, size_t pos);
 
-// The bitmap of a description, its pixels (bytes long) filled in by fill: on large pages when asked for and
-// large enough, else as the library allocates it.
-FIBITMAP* build(const std::string& in, uint64_t bytes, bool largePages,
-                const std::function<bool(FIBITMAP*, const Layout&)>& fill) {
+// The bitmap of a description, its pixels (bytes long) filled in by fill, in the library's own allocation;
+// the description is checked before anything is allocated.
+FIBITMAP* build(const std::string& in, uint64_t bytes,
+                const std::function<bool(char*, const Layout&)>& fill) {
     size_t pos = 0;
     Layout l;
-    if (!readLayout(in, pos, &l) || l.width > 0x7FFFFFFF || l.height > 0x7FFFFFFF || l.bpp > 128)
+    if (!readLayout(in, pos, &l) || !sound(l, bytes))
         return nullptr;
-    FIBITMAP* b = largePages ? onLargePages(l, bytes) : nullptr;
-    if (!b)
-        b = FreeImage_AllocateHeaderT(!l.pixels, FREE_IMAGE_TYPE(l.type), int(l.width), int(l.height),
-                                      int(l.bpp), unsigned(l.red), unsigned(l.green), unsigned(l.blue));
+    FIBITMAP* b = FreeImage_AllocateHeaderT(!l.pixels, FREE_IMAGE_TYPE(l.type), int(l.width), int(l.height),
+                                            int(l.bpp), unsigned(l.red), unsigned(l.green), unsigned(l.blue));
     if (!b)
         return nullptr;
-    bool ok = FreeImage_GetImageType(b) == FREE_IMAGE_TYPE(l.type) && FreeImage_GetBPP(b) == l.bpp;
-    if (ok && l.pixels) {
-        // the helper's layout must be this one's, row for row
-        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height && fill(b, l);
-    }
+    // the library's layout must be the helper's, row for row
+    bool ok = FreeImage_GetImageType(b) == FREE_IMAGE_TYPE(l.type) && FreeImage_GetBPP(b) == l.bpp &&
+              FreeImage_GetPitch(b) == l.pitch;
+    if (ok && l.pixels)
+        ok = fill(reinterpret_cast<char*>(FreeImage_GetBits(b)), l);
     if (!ok || !describeInto(b, in, pos)) {
         FreeImage_Unload(b);
         return nullptr;
@@ -340,15 +257,13 @@ FIBITMAP* build(const std::string& in, uint64_t bytes, bool largePages,
 } // namespace
 
 FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
-    return build(in, bytes, false, [sharedMemory, bytes](FIBITMAP* b, const Layout& l) {
-        return takePixels(b, sharedMemory, bytes, l.at);
+    return build(in, bytes, [sharedMemory, bytes](char* bits, const Layout& l) {
+        return MoveAt(sharedMemory, bits, bytes, l.at, false);
     });
 }
 
 FIBITMAP* Build(const std::string& in, uint64_t bytes, const std::function<bool(char*, uint64_t)>& fill) {
-    return build(in, bytes, true, [&fill, bytes](FIBITMAP* b, const Layout&) {
-        return fill(reinterpret_cast<char*>(FreeImage_GetBits(b)), bytes);
-    });
+    return build(in, bytes, [&fill, bytes](char* bits, const Layout&) { return fill(bits, bytes); });
 }
 
 namespace {

@@ -2,8 +2,8 @@
 // What the decoder helper and the program say to each other. The helper writes records to its standard
 // output: the size a header claims, each message of the image library, and at the end the decoded
 // bitmap's description (type, size, layout, palette, colour profile and every metadata tag) while its
-// pixels go into the shared memory the program handed it. Plain C++ and the image library only: the
-// helper links nothing else.
+// pixels go into the shared memory the program handed it, or follow the description on the output. Plain C++
+// and the image library only: the helper links nothing else.
 
 #include <FreeImage.h>
 
@@ -24,6 +24,7 @@ enum Kind : char {
     kClaim = 'C',   ///< the header's width and height (4 bytes each), before the pixels are decoded
     kMessage = 'M', ///< a message of the image library: its format (4 bytes), then the text
     kBitmap = 'B',  ///< the decoded bitmap's description (see Describe); its pixels are in shared memory
+                    ///< unless they follow it (kPixelsFollow)
     kNothing = 'N', ///< the library gave no bitmap
     kRequest = 'R', ///< to a helper started ahead: the file, format, flags and memory limit (see Request)
     kTaken = 'T',   ///< a helper started ahead has its request and decodes now
@@ -57,22 +58,18 @@ bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value);
 
 /// Everything of a bitmap but its pixels, which start that many bytes into the shared memory.
 std::string Describe(FIBITMAP* bitmap, uint64_t pixelsAt);
-/// Where the pixels of a bitmap go in shared memory: as far into a page as they are in the bitmap, so that
-/// the program's bitmap of the same layout can take the memory's whole pages as its own without a copy.
-uint64_t PixelsAt(FIBITMAP* bitmap);
 /// Writes bytes of memory into the shared memory at that offset (or reads them from there), all of them:
 /// false when it could not.
 bool MoveAt(int fd, char* memory, uint64_t bytes, uint64_t at, bool writing);
 /// Bytes the pixels of a described bitmap take in shared memory (its pitch times its height; 0 for a
 /// header without pixels) and where they start; false when the description cannot be read.
 bool PixelBytes(const std::string& description, uint64_t* bytes, uint64_t* pixelsAt);
-/// A bitmap built from its description, its pixels (bytes long, as PixelBytes said) taken from the shared
-/// memory: its whole pages mapped into the bitmap where the layouts agree, read otherwise; null when the
-/// description does not hold together or the memory is short.
+/// A bitmap built from its description, its pixels (bytes long, as PixelBytes said) read from the shared
+/// memory into the library's own allocation; null when the description does not hold together or the
+/// memory is short.
 FIBITMAP* Build(const std::string& description, int sharedMemory, uint64_t bytes);
-/// A bitmap built from its description, its pixels (bytes long) filled in by fill, which is handed where
-/// they go: a large picture's in a block of their own on large pages. Null when the description does not
-/// hold together or fill fails.
+/// A bitmap built from its description, its pixels (bytes long) filled in by fill, which is handed the
+/// library's own allocation of them. Null when the description does not hold together or fill fails.
 FIBITMAP* Build(const std::string& description, uint64_t bytes, const std::function<bool(char*, uint64_t)>& fill);
 
 } // namespace decoderwire

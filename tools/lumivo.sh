@@ -32,6 +32,8 @@ PACKAGES=(
   python3
   # the movie export's test plays its movie with a standard player's probe
   ffmpeg
+  # the decoder and loader tests run once more with another allocator in the program
+  libjemalloc2
   # the fonts most desktops carry: "Arial" resolves to one of their faces, as captions meet it
   fonts-urw-base35
   # the sans face the interface is drawn in where no desktop chooses another; the controls of a fixed
@@ -91,6 +93,14 @@ cmd_test() {
   install_missing
   configure_and_build build/ci
   (cd build/ci && ctest --output-on-failure -j "$JOBS" --timeout 600)
+  # The decoder and loader tests once more with jemalloc as the program's allocator: the program takes
+  # the helper's pictures through the image library's own allocations, whatever allocator is underneath.
+  local jemalloc
+  jemalloc=$( (/sbin/ldconfig -p 2>/dev/null || true) |
+    awk '$1 == "libjemalloc.so.2" && /x86-64/ && !found { found = $NF } END { print found }')
+  [ -n "$jemalloc" ] || jemalloc=$(dpkg -L libjemalloc2 2>/dev/null | grep -m1 '/libjemalloc\.so\.2$' || true)
+  (cd build/ci && LD_PRELOAD=$jemalloc ctest --output-on-failure -j "$JOBS" --timeout 600 -L model \
+    -R 'DecoderWire|DecodeApart|ImageLoader')
   # The calculation core once more under AddressSanitizer and UndefinedBehaviorSanitizer.
   cmake -S "$ROOT" -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMIVO_SANITIZE=ON \
     -DLUMIVO_BUILD_APP=OFF -DLUMIVO_BUILD_BENCH=OFF >/dev/null

@@ -4,7 +4,6 @@
 #include "model_files.h"
 
 #include "decodeapart.h"
-#include "decoderpages.h"
 #include "decoderwire.h"
 #include "imageloader.h"
 #include "viewercolour.h"
@@ -16,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <list>
 #include <string>
@@ -23,7 +23,6 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using modeltest::MessageLog;
@@ -61,80 +60,111 @@ bool onSharedPage(const void* address) {
 }
 
 // The helper's side of the wire by hand: a picture's pixels put into shared memory as the helper puts them
-// come back pixel for pixel, whether they sit as far into a page as the new bitmap's (its pages taken over,
-// written to and released before the memory) or not (read).
-TEST(DecoderWire, PixelsInSharedMemoryComeBackWhetherTheirPagesAreTakenOrRead) {
+// come back pixel for pixel into the bitmap's own memory, whether they sit as far into a page as the new
+// bitmap's pixels or not: a change to the shared memory after the bitmap is built shows not in it, nor does
+// one of the bitmap's in the shared memory, and the bitmap is released as any of the library's.
+TEST(DecoderWire, PixelsInSharedMemoryAreReadIntoTheBitmapsOwnMemory) {
     const testimg::Bitmap picture = largePicture(FIT_RGB16, 48);
     const size_t bytes = size_t(FreeImage_GetPitch(picture.get())) * FreeImage_GetHeight(picture.get());
-    for (const bool agreeing : {true, false}) {
-        SCOPED_TRACE(agreeing);
-        const uint64_t at = decoderwire::PixelsAt(picture.get()) + (agreeing ? 0 : 8);
+    const uint64_t page = uint64_t(::sysconf(_SC_PAGESIZE));
+    const uint64_t samePlace = uint64_t(reinterpret_cast<uintptr_t>(FreeImage_GetBits(picture.get()))) % page;
+    for (const uint64_t at : {samePlace, samePlace + 8}) {
+        SCOPED_TRACE(at);
         const int shared = ::memfd_create("lumivo-decoded-pixels", MFD_CLOEXEC);
         ASSERT_GE(shared, 0);
         ASSERT_EQ(::ftruncate(shared, off_t(at + bytes)), 0);
         ASSERT_EQ(::pwrite(shared, FreeImage_GetBits(picture.get()), bytes, off_t(at)), ssize_t(bytes));
         testimg::Bitmap built(
             decoderwire::Build(decoderwire::Describe(picture.get(), at), shared, uint64_t(bytes)));
-        ::close(shared);
         ASSERT_NE(built.get(), nullptr);
         EXPECT_TRUE(samePixels(built.get(), picture.get()));
+        const unsigned pitch = FreeImage_GetPitch(built.get());
         BYTE* middle = FreeImage_GetScanLine(built.get(), 1000);
-#if !defined(__SANITIZE_ADDRESS__)
-        EXPECT_EQ(onSharedPage(middle), agreeing);
-#endif
-        // the bitmap's pages are its own to change, also after the shared memory is closed
-        std::memset(middle, 0x5A, FreeImage_GetPitch(built.get()));
-        EXPECT_EQ(middle[17], 0x5A);
-        built.reset();
+        const off_t middleAt = off_t(at + uint64_t(middle - FreeImage_GetBits(built.get())));
         EXPECT_FALSE(onSharedPage(middle));
+        const std::string rows(pitch * 4, '\x3C');
+        ASSERT_EQ(::pwrite(shared, rows.data(), rows.size(), middleAt), ssize_t(rows.size()));
+        EXPECT_TRUE(samePixels(built.get(), picture.get()));
+        std::memset(middle, 0x5A, pitch);
+        std::string after(pitch, '\0');
+        ASSERT_EQ(::pread(shared, after.data(), pitch, middleAt), ssize_t(pitch));
+        EXPECT_EQ(after.find_first_not_of('\x3C'), std::string::npos);
+        ::close(shared);
+        EXPECT_EQ(middle[17], 0x5A);
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-// The helper's allocation of the library's large blocks, in a process of its own as in the helper: a large
-// picture lies in a block of its own, a small one stays with the C library, and a kept block keeps its
-// pixels after the library released it; a write before or after a large block ends the process by a signal
-// (when released, or at once in the page beyond) as the heap checks would.
-void allocateLargeBlocks(int overrun) {
-    if (!decoderpages::Install(1u << 20))
-        ::_exit(2);
-    for (const bool kept : {false, true}) {
-        FIBITMAP* large = FreeImage_Allocate(3001, 2111, 24);
-        FIBITMAP* small = FreeImage_Allocate(41, 12, 24);
-        if (!large || !small || !decoderpages::Holds(FreeImage_GetBits(large)) ||
-            decoderpages::Holds(FreeImage_GetBits(small)))
-            ::_exit(3);
-        BYTE* bits = FreeImage_GetBits(large);
-        const size_t bytes = size_t(FreeImage_GetPitch(large)) * FreeImage_GetHeight(large);
-        for (size_t i = 0; i < bytes; i += 4093)
-            bits[i] = BYTE(i >> 12);
-        if (overrun < 0)
-            *(reinterpret_cast<BYTE*>(large->data) - 40) = 1;
-        else if (overrun > 0)
-            bits[bytes + size_t(overrun)] = 1;
-        if (kept)
-            decoderpages::Keep(bits);
-        FreeImage_Unload(small);
-        FreeImage_Unload(large);
-        if (kept && bits[4093 * 700] != BYTE((4093 * 700) >> 12))
-            ::_exit(4);
-    }
-    ::_exit(0);
+// Descriptions a helper gets wrong, each of a picture of billions of bytes: rows shorter or longer than the
+// picture's width makes them, pixels of another length than its rows, a depth its type does not have, no
+// pixel at all, more than the machine's memory. Each is refused before its pixels are allocated, whether
+// they would come through shared memory or on the helper's output, and nothing is read for it. In a process
+// of its own, whose greatest use of address space tells what was allocated.
+uint64_t peakAddressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmPeak:", 0) == 0)
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
 }
 
-TEST(DecoderPages, LargeBlocksLieApartAndAWriteOutsideOneEndsTheProcess) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(allocateLargeBlocks(0), ::testing::ExitedWithCode(0), "");
-    const auto bySignal = [](int status) {
-        return WIFSIGNALED(status) && (WTERMSIG(status) == SIGABRT || WTERMSIG(status) == SIGSEGV);
+void buildWrongDescriptions() {
+    struct Case {
+        const char* name;
+        uint32_t type, width, height, bpp, pitch;
+        uint64_t bytes; // 0: rows times height
     };
-    // before the block; just after the pixels, within their page; beyond the block's pages
-    for (const int overrun : {-1, 48, 5000}) {
-        SCOPED_TRACE(overrun);
-        EXPECT_EXIT(allocateLargeBlocks(overrun), bySignal, "");
+    const std::vector<Case> cases = {
+        {"rows too short", FIT_BITMAP, 30000, 30000, 24, 8, 0},
+        {"rows too long", FIT_BITMAP, 30000, 30000, 24, 96000, 0},
+        {"pixels not rows times height", FIT_BITMAP, 30000, 30000, 24, 90000, 16},
+        {"depth of another type", FIT_RGB16, 30000, 30000, 24, 90000, 0},
+        {"no pixel", FIT_BITMAP, 0, 30000, 24, 0, 0},
+        {"more than the memory", FIT_RGBAF, 200000, 200000, 128, 3200000, 0},
+    };
+    testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
+    const std::string sound = decoderwire::Describe(small.get(), 0);
+    const uint64_t before = peakAddressSpace();
+    bool wrong = false;
+    for (const Case& c : cases) {
+        std::string description = sound;
+        std::string layout;
+        decoderwire::PutNumber(layout, c.type, 4);
+        decoderwire::PutNumber(layout, c.width, 4);
+        decoderwire::PutNumber(layout, c.height, 4);
+        decoderwire::PutNumber(layout, c.bpp, 4);
+        decoderwire::PutNumber(layout, c.pitch, 4);
+        description.replace(1, layout.size(), layout);
+        const uint64_t bytes = c.bytes ? c.bytes : uint64_t(c.pitch) * c.height;
+        int filled = 0;
+        FIBITMAP* following = decoderwire::Build(description, bytes, [&filled](char*, uint64_t) {
+            ++filled;
+            return true;
+        });
+        const int shared = ::memfd_create("lumivo-decoded-pixels", MFD_CLOEXEC);
+        FIBITMAP* inShared = shared >= 0 && ::ftruncate(shared, off_t(bytes)) == 0
+                                 ? decoderwire::Build(description, shared, bytes)
+                                 : nullptr;
+        ::close(shared);
+        if (following || inShared || filled || shared < 0 ||
+            peakAddressSpace() - before > (uint64_t(256) << 20)) {
+            std::fprintf(stderr, "%s: built %d %d, filled %d, %llu MB more address space\n", c.name,
+                         following != nullptr, inShared != nullptr, filled,
+                         static_cast<unsigned long long>((peakAddressSpace() - before) >> 20));
+            wrong = true;
+        }
+        if (following)
+            FreeImage_Unload(following);
+        if (inShared)
+            FreeImage_Unload(inShared);
     }
+    std::fflush(stderr);
+    ::_exit(wrong ? 1 : 0);
 }
-#endif
+
+TEST(DecoderWire, AWrongDescriptionIsRefusedBeforeItsPixelsAreAllocated) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(buildWrongDescriptions(), ::testing::ExitedWithCode(0), "");
+}
 
 // The picture as the loader gives it with that program in the helper's place.
 FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
