@@ -40,6 +40,54 @@ SClaim fault(EFault cause) {
     return claim;
 }
 
+// Whether the Exif block of a JPEG's APP1 segment (its bytes after "Exif\0\0") holds every directory it
+// names: each directory's entries, and the values too long to stand in an entry, must lie within the block.
+// The library reads a directory as long as its count says, past the segment's end into whatever memory
+// follows.
+bool exifHoldsTogether(const QByteArray& block) {
+    const auto size = uint64_t(block.size());
+    if (size < 8)
+        return size == 0;
+    const bool little = block.startsWith("II");
+    if (!little && !block.startsWith("MM"))
+        return false;
+    const auto at = [&block](uint64_t i) { return uint32_t(uint8_t(block[qsizetype(i)])); };
+    const auto u16 = [&](uint64_t i) { return little ? at(i) | at(i + 1) << 8 : at(i) << 8 | at(i + 1); };
+    const auto u32 = [&](uint64_t i) {
+        return little ? u16(i) | uint32_t(u16(i + 2)) << 16 : uint32_t(u16(i)) << 16 | u16(i + 2);
+    };
+    // the main directory and those it leads to (Exif, GPS, interoperability, the thumbnail's), each once
+    std::vector<uint64_t> pending = {u32(4)}, seen;
+    constexpr int kMostDirectories = 64;
+    static const unsigned sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    while (!pending.empty()) {
+        const uint64_t dir = pending.back();
+        pending.pop_back();
+        if (dir == 0 || std::find(seen.begin(), seen.end(), dir) != seen.end())
+            continue;
+        if (seen.size() >= kMostDirectories || dir + 2 > size)
+            return false;
+        seen.push_back(dir);
+        const uint64_t count = u16(dir);
+        if (dir + 2 + 12 * count > size)
+            return false;
+        for (uint64_t e = 0; e < count; ++e) {
+            const uint64_t entry = dir + 2 + 12 * e;
+            const uint32_t tag = u16(entry), type = u16(entry + 2);
+            const uint64_t values = u32(entry + 4), offset = u32(entry + 8);
+            const uint64_t bytes = type < std::size(sizes) ? values * sizes[type] : 0;
+            if (bytes > 4 && (offset > size || bytes > size - offset))
+                return false;
+            if (tag == 0x8769 || tag == 0x8825 || tag == 0xA005)
+                pending.push_back(offset);
+        }
+        // the next directory's place follows the entries, where the block still holds it
+        if (dir + 2 + 12 * count + 4 <= size)
+            pending.push_back(u32(dir + 2 + 12 * count));
+    }
+    return true;
+}
+
 // A JPEG from `at` on: its segments up to the frame's header, which gives the size. Coded by Huffman, a
 // complete picture needs at least one bit for every block of its least sampled component, which covers
 // at most 32 x 32 pixels; an arithmetic coding can need less, and is taken as it is.
@@ -53,6 +101,7 @@ SClaim jpegClaim(QFile& file, int64_t at) {
     };
     if (byte(0) != 0xFF || byte(1) != 0xD8)
         return {};
+    bool exifDamaged = false;
     for (int64_t i = 2; i + 4 <= bytes.size();) {
         // libjpeg passes over bytes that are no marker (with a warning) to the next one
         if (byte(i) != 0xFF) {
@@ -79,11 +128,19 @@ SClaim jpegClaim(QFile& file, int64_t at) {
             const uint64_t components = byte(i + 9);
             const bool huffman = marker < 0xC8;
             const uint64_t blocks = ((width + 31) / 32) * ((height + 31) / 32);
-            return claimed(width, height, 8 * std::max<uint64_t>(components, 1), huffman ? blocks / 8 : 0,
-                           uint64_t(size - at));
+            SClaim claim = claimed(width, height, 8 * std::max<uint64_t>(components, 1),
+                                   huffman ? blocks / 8 : 0, uint64_t(size - at));
+            claim.damaged = exifDamaged;
+            return claim;
         }
         if (length < 2)
             return {};
+        // the Exif block is read as its directories say, not as its segment ends: one that does not fit
+        // leaves the picture whole, but its metadata damaged
+        if (marker == 0xE1 && i + 2 + length <= bytes.size() && length >= 8 &&
+            bytes.mid(qsizetype(i + 4), 6) == QByteArray("Exif\0\0", 6) &&
+            !exifHoldsTogether(bytes.mid(qsizetype(i + 10), qsizetype(length - 8))))
+            exifDamaged = true;
         i += 2 + length;
     }
     return {};

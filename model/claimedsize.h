@@ -40,7 +40,8 @@ struct SClaim {
     /// Whether the size below was read from the file (else the library's header is asked).
     bool known = false;
     /// Whether the file is damaged though the library reads its picture whole (an OpenEXR file whose
-    /// table of its rows' places is wrong, but whose rows are all there one after the other).
+    /// table of its rows' places is wrong, but whose rows are all there one after the other; a JPEG whose
+    /// Exif directories run past their segment).
     bool damaged = false;
     unsigned width = 0, height = 0, bitsPerPixel = 0;
 };

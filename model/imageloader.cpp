@@ -318,7 +318,8 @@ void CLoadThread::run() {
                 warned = true;
             }
         }
-        // a file whose own index of its rows is wrong, though every row was found
+        // a file damaged though its picture reads whole (an index of its rows that is wrong though every row
+        // was found, Exif directories that run past their segment)
         warned = warned || claim.damaged;
         // a helper that died or overran (the file is damaged) or could not be started: the user reads why
         if (!m_Failure.isEmpty())

@@ -1064,3 +1064,59 @@ TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
 }
 
 } // namespace
+
+// A JPEG whose Exif directories run past their segment: the library reads them on into whatever memory
+// follows. The picture is whole and opens, told as damaged; a sound Exif block, a directory whose values
+// lie in the block and a chain of directories that holds together stay as they are.
+TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsToldAsDamaged) {
+    ASSERT_TRUE(modeltest::writeImage(file("plain.jpg"), testimg::colourRamp(24, 16), FIF_JPEG, false));
+    const QByteArray plain = modeltest::readBytes(file("plain.jpg"));
+    // a little-endian TIFF block: its main directory at 8 with `count` entries, then what follows
+    const auto exif = [](int count, const QByteArray& entries, const QByteArray& tail) {
+        QByteArray block("II*\0\x08\0\0\0", 8);
+        block += char(count & 0xFF);
+        block += char(count >> 8);
+        block += entries + tail;
+        QByteArray segment("\xFF\xE1", 2);
+        const int length = int(block.size()) + 8;
+        segment += char(length >> 8);
+        segment += char(length & 0xFF);
+        return segment + QByteArray("Exif\0\0", 6) + block;
+    };
+    // one entry: tag, type, values, value or offset (little-endian)
+    const auto entry = [](int tag, int type, int values, int offset) {
+        QByteArray e;
+        for (const auto& [v, bytes] : {std::pair{tag, 2}, {type, 2}, {values, 4}, {offset, 4}})
+            for (int i = 0; i < bytes; ++i)
+                e += char((v >> (8 * i)) & 0xFF);
+        return e;
+    };
+    const QByteArray noNext(4, '\0');
+    const struct {
+        const char* name;
+        QByteArray segment;
+        bool damaged;
+    } cases[] = {
+        {"sound.jpg", exif(1, entry(0x0112, 3, 1, 1), noNext), false},
+        {"value inside.jpg", exif(1, entry(0x010F, 2, 6, 26), noNext + QByteArray("Maker\0", 6)), false},
+        {"many entries.jpg", exif(65535, entry(0x0112, 3, 1, 1), noNext + QByteArray(12, '\0')), true},
+        {"value outside.jpg", exif(1, entry(0x010F, 2, 400, 26), noNext), true},
+        {"exif directory outside.jpg", exif(1, entry(0x8769, 4, 1, 5000), noNext), true},
+    };
+    MessageLog log;
+    CImageLoader loader;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(modeltest::writeBytes(file(c.name), plain.left(2) + c.segment + plain.mid(2)));
+        loader.Enqueue(file(c.name), true);
+    }
+    loader.Load();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_NE(loader.GetBitmap(i), nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loader.GetBitmap(i)), 24u);
+        EXPECT_EQ(loader.IsDamaged(i), cases[i].damaged);
+        EXPECT_EQ(log.count(QString(cases[i].name) + ": " + CLoadThread::DamagedText(), MESSAGE_ERROR),
+                  cases[i].damaged ? 1 : 0);
+        FreeImage_Unload(loader.GetBitmap(i));
+    }
+}
