@@ -172,7 +172,11 @@ bool readLayout(const std::string& in, size_t& pos, Layout* l) {
                     GetNumber(in, pos, 8, &l->at) && GetNumber(in, pos, 4, &l->red) &&
                     GetNumber(in, pos, 4, &l->green) && GetNumber(in, pos, 4, &l->blue);
     l->pixels = pixels != 0;
-    return ok;
+    // the rows of a picture with pixels are as long as the library makes them for its width and depth: a
+    // pitch of another length is no bitmap of the library's (and a width the rows do not have would be
+    // allocated)
+    const bool sized = l->width <= 0x7FFFFFFF && l->bpp <= 128;
+    return ok && sized && (!l->pixels || l->pitch == ((l->width * l->bpp + 7) / 8 + 3) / 4 * 4);
 }
 
 } // namespace

@@ -96,6 +96,46 @@ TEST(DecoderWire, PixelsInSharedMemoryComeBackWhetherTheirPagesAreTakenOrRead) {
     }
 }
 
+// A description whose rows are not as long as the library makes them for its width and depth is no picture
+// of the library's: its pixels are not counted and nothing is built of it (its width is never allocated).
+TEST(DecoderWire, ADescriptionWhoseRowsDoNotFitItsWidthIsRefused) {
+    testimg::Bitmap small(FreeImage_Allocate(5, 3, 24)); // 15 bytes a row, 16 with the pad
+    const std::string sound = decoderwire::Describe(small.get(), 0);
+    const auto changed = [&sound](size_t at, uint64_t value) {
+        std::string out = sound;
+        std::string number;
+        decoderwire::PutNumber(number, value, 4);
+        return out.replace(at, 4, number);
+    };
+    constexpr size_t kWidth = 5, kPitch = 17; // where the layout keeps them
+    struct Case {
+        const char* name;
+        std::string description;
+        bool pixels; // read as a picture with pixels
+    };
+    std::string headerOnly = changed(kPitch, 4);
+    headerOnly[0] = 0;
+    const Case cases[] = {
+        {"sound", sound, true},
+        {"rows shorter than the width", changed(kPitch, 12), false},
+        {"rows longer than the width", changed(kPitch, 20), false},
+        {"a width far beyond the rows", changed(kWidth, 100000), false},
+        {"a width beyond the library's", changed(kWidth, 0x80000001u), false},
+        {"a header without pixels", headerOnly, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint64_t bytes = 0, at = 0;
+        EXPECT_EQ(decoderwire::PixelBytes(c.description, &bytes, &at), c.pixels);
+        testimg::Bitmap built(decoderwire::Build(c.description, c.description[0] ? 48u : 0u,
+                                                 [](char* into, uint64_t n) {
+                                                     std::memset(into, 7, size_t(n));
+                                                     return true;
+                                                 }));
+        EXPECT_EQ(built.get() != nullptr, c.pixels);
+    }
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 // The helper's allocation of the library's large blocks, in a process of its own as in the helper: a large
 // picture lies in a block of its own, a small one stays with the C library, and a kept block keeps its
