@@ -96,31 +96,33 @@ TEST(DecoderWire, PixelsInSharedMemoryComeBackWhetherTheirPagesAreTakenOrRead) {
     }
 }
 
-// A description whose rows are not as long as the library makes them for its width and depth is no picture
-// of the library's: its pixels are not counted and nothing is built of it (its width is never allocated).
-TEST(DecoderWire, ADescriptionWhoseRowsDoNotFitItsWidthIsRefused) {
+// A description of a depth the library does not keep its type at, or whose rows are not as long as the
+// library makes them for its width and depth, is no picture of the library's: its pixels are not counted and
+// nothing is built of it (its width or depth is never allocated).
+TEST(DecoderWire, ADescriptionWhoseRowsOrDepthDoNotFitIsRefused) {
     testimg::Bitmap small(FreeImage_Allocate(5, 3, 24)); // 15 bytes a row, 16 with the pad
     const std::string sound = decoderwire::Describe(small.get(), 0);
-    const auto changed = [&sound](size_t at, uint64_t value) {
-        std::string out = sound;
+    const auto changed = [](std::string out, size_t at, uint64_t value) {
         std::string number;
         decoderwire::PutNumber(number, value, 4);
         return out.replace(at, 4, number);
     };
-    constexpr size_t kWidth = 5, kPitch = 17; // where the layout keeps them
+    constexpr size_t kType = 1, kWidth = 5, kDepth = 13, kPitch = 17; // where the layout keeps them
     struct Case {
         const char* name;
         std::string description;
         bool pixels; // read as a picture with pixels
     };
-    std::string headerOnly = changed(kPitch, 4);
+    std::string headerOnly = changed(sound, kPitch, 4);
     headerOnly[0] = 0;
     const Case cases[] = {
         {"sound", sound, true},
-        {"rows shorter than the width", changed(kPitch, 12), false},
-        {"rows longer than the width", changed(kPitch, 20), false},
-        {"a width far beyond the rows", changed(kWidth, 100000), false},
-        {"a width beyond the library's", changed(kWidth, 0x80000001u), false},
+        {"rows shorter than the width", changed(sound, kPitch, 12), false},
+        {"rows longer than the width", changed(sound, kPitch, 20), false},
+        {"a width far beyond the rows", changed(sound, kWidth, 100000), false},
+        {"a width beyond the library's", changed(sound, kWidth, 0x80000001u), false},
+        {"no depth, rows of no length", changed(changed(sound, kDepth, 0), kPitch, 0), false},
+        {"the depth of another type", changed(sound, kType, FIT_RGBF), false},
         {"a header without pixels", headerOnly, true},
     };
     for (const Case& c : cases) {
