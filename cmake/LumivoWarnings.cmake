@@ -17,3 +17,8 @@ if(LUMIVO_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lumivo_options INTERFACE -fsanitize=address,undefined)
 endif()
+# gcc says so of a build under AddressSanitizer, clang 14 does not: the code that keeps out of the
+# sanitizer's way (the C library's marks of a block mapped apart) asks for it
+if(LUMIVO_SANITIZE OR LUMIVO_FUZZ)
+  target_compile_definitions(lumivo_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:__SANITIZE_ADDRESS__=1>)
+endif()

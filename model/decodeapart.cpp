@@ -27,6 +27,7 @@
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,42 +261,81 @@ class CAhead {
 };
 
 std::atomic<int> s_decoding{0};
+thread_local int t_lastHelper = -1;
+thread_local bool t_lastHelperAhead = false;
 
 // What a helper said and how it ended.
 struct SOutcome {
-    bool taken = false;     // a helper started ahead said it has its request
-    bool overran = false;   // it was killed for its time
-    bool described = false; // a picture was described
-    bool nothing = false;   // the library gave no picture
-    bool follow = false;    // the pixels follow the description on the helper's output
-    std::string early;      // those of them read with the description
-    bool cut = false;       // its output ended before they all came
+    SHelperSaid said;
+    bool pixelsFollow = false; // the pixels follow the description on the helper's output, still running
+    bool overran = false;      // it was killed for its time
+    bool killed = false;       // the program killed it
+    bool cut = false;          // its output ended before all the pixels came
     Clock::time_point start;
-    double allowed = 0.0;   // the seconds it was given
-    int status = 0;         // its end as waitpid tells it
-    std::string description;
+    double allowed = 0.0; // the seconds it was given
+    int status = 0;       // its end as waitpid tells it
 };
 
-void end(SHelper& helper, int* status);
+double secondsLeft(const SOutcome& o) {
+    return o.allowed - std::chrono::duration<double>(Clock::now() - o.start).count();
+}
+
+// The milliseconds poll waits for the seconds left: at most a minute at a time, so that the time of a huge
+// claim (a second for every million pixels) fits its int; the caller asks again.
+int pollMillis(double left) { return int(std::ceil(std::clamp(left, 0.0, 60.0) * 1000.0)); }
+
+void stop(SHelper& helper, SOutcome& o) {
+    ::kill(helper.pid, SIGKILL);
+    o.killed = true;
+}
+
+// Waits for the helper's end within its time: one that still runs then (its output closed, or kept open by
+// a process of its own) is killed.
+void end(SHelper& helper, SOutcome& o, int* status) {
+    // the process's descriptor tells of its end to poll (where the system has one)
+    const Descriptor ending(int(::syscall(SYS_pidfd_open, helper.pid, 0)));
+    for (;;) {
+        const pid_t ended = ::waitpid(helper.pid, status, WNOHANG);
+        if (ended < 0 && errno == EINTR)
+            continue;
+        if (ended != 0)
+            break;
+        const double left = secondsLeft(o);
+        if (left <= 0.0) {
+            if (!o.killed)
+                o.overran = true; // it was left running for its time
+            stop(helper, o);
+            while (::waitpid(helper.pid, status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        pollfd wait = {ending.fd, POLLIN, 0};
+        if (ending.fd < 0 || ::poll(&wait, 1, pollMillis(left)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(pollMillis(left), 1, 10)));
+    }
+    helper.pid = -1;
+}
 
 // Reads the helper's records until it ends or overruns its time, then waits for its end; one whose pixels
 // follow the picture's description on its output is left running after the description.
 SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage) {
     SOutcome o;
+    o.said = SHelperSaid(ahead, onMessage);
     const double test = s_baseSecondsForTest.load();
     o.allowed = test > 0.0 ? test : kBaseSeconds;
     o.start = Clock::now();
-    std::string buffer;
     for (;;) {
-        const double left = o.allowed - std::chrono::duration<double>(Clock::now() - o.start).count();
+        const double left = secondsLeft(o);
         if (left <= 0.0) {
             o.overran = true;
-            ::kill(helper.pid, SIGKILL);
+            stop(helper, o);
             break;
         }
-        const int ready = pollOutput(helper.pid, helper.output.fd, int(std::ceil(left * 1000.0)));
-        if (ready < 0 && errno != EINTR)
+        const int ready = pollOutput(helper.pid, helper.output.fd, pollMillis(left));
+        if (ready < 0 && errno != EINTR) {
+            stop(helper, o); // its output cannot be watched: it is not waited for
             break;
+        }
         if (ready <= 0)
             continue;
         char chunk[65536];
@@ -304,82 +344,46 @@ SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage) {
             continue;
         if (n <= 0)
             break; // the helper has ended (or closed its output)
-        buffer.append(chunk, size_t(n));
-        decoderwire::Kind kind;
-        std::string payload;
-        bool stray = false;
-        while (const size_t used = decoderwire::NextRecord(buffer, &kind, &payload)) {
-            buffer.erase(0, used);
-            if (ahead && !o.taken) {
-                // a helper started ahead says first that it has its request: anything else is not its
-                // answer to this file
-                stray = kind != decoderwire::kTaken;
-                if (stray)
-                    break;
-                o.taken = true;
-                continue;
-            }
-            size_t pos = 0;
-            uint64_t a = 0, b = 0;
-            if (kind == decoderwire::kClaim && decoderwire::GetNumber(payload, pos, 4, &a) &&
-                decoderwire::GetNumber(payload, pos, 4, &b) && test <= 0.0)
-                o.allowed = kBaseSeconds + double(a) * double(b) / 1.0e6 * kSecondsPerMegapixel;
-            else if (kind == decoderwire::kMessage && decoderwire::GetNumber(payload, pos, 4, &a) &&
-                     onMessage)
-                onMessage(FREE_IMAGE_FORMAT(int32_t(uint32_t(a))), payload.c_str() + 4);
-            else if (kind == decoderwire::kPixelsFollow) {
-                o.follow = true;
-            } else if (kind == decoderwire::kBitmap) {
-                o.description = payload;
-                o.described = true;
-                if (o.follow)
-                    break; // what comes after it are the pixels
-            } else if (kind == decoderwire::kNothing)
-                o.nothing = true;
-        }
-        if (stray) {
-            ::kill(helper.pid, SIGKILL);
+        if (!o.said.Read(chunk, size_t(n))) {
+            stop(helper, o); // nothing more of it is heard
             break;
         }
-        if (o.described && o.follow) {
-            o.early = std::move(buffer); // the first of the pixels
+        if (o.said.claimed && test <= 0.0)
+            o.allowed = kBaseSeconds + double(o.said.width) * double(o.said.height) / 1.0e6 * kSecondsPerMegapixel;
+        if (o.said.PixelsNow()) {
+            o.pixelsFollow = true;
             return o;
         }
     }
-    o.follow = false;
-    end(helper, &o.status);
+    end(helper, o, &o.status);
     return o;
-}
-
-// Waits for the helper's end.
-void end(SHelper& helper, int* status) {
-    while (::waitpid(helper.pid, status, 0) < 0 && errno == EINTR) {
-    }
-    helper.pid = -1;
 }
 
 // The pixels that follow the description on the helper's output into the program's memory, within the
 // helper's time; false when the helper ended or overran before all came.
 bool readFollowing(SHelper& helper, SOutcome& o, char* into, uint64_t bytes) {
-    const uint64_t early = std::min<uint64_t>(o.early.size(), bytes);
-    std::memcpy(into, o.early.data(), size_t(early));
-    for (uint64_t done = early; done < bytes;) {
-        const double left = o.allowed - std::chrono::duration<double>(Clock::now() - o.start).count();
+    const std::string& early = o.said.early;
+    const uint64_t first = std::min<uint64_t>(early.size(), bytes);
+    std::memcpy(into, early.data(), size_t(first));
+    for (uint64_t done = first; done < bytes;) {
+        const double left = secondsLeft(o);
         if (left <= 0.0) {
             o.overran = true;
-            ::kill(helper.pid, SIGKILL);
+            stop(helper, o);
             return false;
         }
-        const int ready = pollOutput(helper.pid, helper.output.fd, int(std::ceil(left * 1000.0)));
-        if (ready < 0 && errno != EINTR)
+        const int ready = pollOutput(helper.pid, helper.output.fd, pollMillis(left));
+        if (ready < 0 && errno != EINTR) {
+            stop(helper, o);
             return false;
+        }
         if (ready <= 0)
             continue;
         const ssize_t n = ::read(helper.output.fd, into + done, size_t(bytes - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            o.cut = true; // the helper ended before all came
+            o.cut = true; // the helper ended (or closed its output) before all came
             return false;
         }
         done += uint64_t(n);
@@ -391,25 +395,78 @@ bool readFollowing(SHelper& helper, SOutcome& o, char* into, uint64_t bytes) {
 // looked at) within its time, else it is ended.
 void endFollowing(SHelper& helper, SOutcome& o, int* status) {
     for (;;) {
-        const double left = o.allowed - std::chrono::duration<double>(Clock::now() - o.start).count();
-        const int ready =
-            left > 0.0 ? pollOutput(helper.pid, helper.output.fd, int(std::ceil(left * 1000.0))) : 0;
+        const double left = secondsLeft(o);
+        const int ready = left > 0.0 ? pollOutput(helper.pid, helper.output.fd, pollMillis(left)) : 0;
         if (ready < 0 && errno == EINTR)
             continue;
+        if (ready == 0 && left > 0.0)
+            continue; // a minute of its time gone: the rest is waited for
         char chunk[4096];
         ssize_t n = 0;
         if (ready > 0 && ((n = ::read(helper.output.fd, chunk, sizeof(chunk))) > 0 || (n < 0 && errno == EINTR)))
             continue;
-        if (ready < 0 || ready == 0) {
+        if (ready <= 0) {
             o.overran = ready == 0;
-            ::kill(helper.pid, SIGKILL);
+            stop(helper, o);
         }
         break;
     }
-    end(helper, status);
+    end(helper, o, status);
 }
 
 } // namespace
+
+// No record of a helper is longer: a picture's description with its metadata and colour profile stays far
+// below it. A longer one is no helper's (or the library ran astray in it) and is not waited for.
+constexpr uint64_t kLongestRecord = uint64_t(256) << 20;
+
+bool SHelperSaid::Read(const char* bytes, size_t size) {
+    if (PixelsNow()) {
+        early.append(bytes, size);
+        return true;
+    }
+    pending.append(bytes, size);
+    decoderwire::Kind kind;
+    std::string payload;
+    while (const size_t used = decoderwire::NextRecord(pending, &kind, &payload)) {
+        pending.erase(0, used);
+        if (ahead && !taken) {
+            // a helper started ahead says first that it has its request: anything else is not its answer
+            // to this file
+            stray = kind != decoderwire::kTaken;
+            if (stray)
+                return false;
+            taken = true;
+            continue;
+        }
+        size_t pos = 0;
+        uint64_t a = 0, b = 0;
+        if (kind == decoderwire::kClaim && decoderwire::GetNumber(payload, pos, 4, &a) &&
+            decoderwire::GetNumber(payload, pos, 4, &b)) {
+            claimed = true;
+            width = a;
+            height = b;
+        } else if (kind == decoderwire::kMessage && decoderwire::GetNumber(payload, pos, 4, &a) && onMessage) {
+            onMessage(FREE_IMAGE_FORMAT(int32_t(uint32_t(a))), payload.c_str() + 4);
+        } else if (kind == decoderwire::kPixelsFollow) {
+            follow = true;
+        } else if (kind == decoderwire::kBitmap) {
+            description = std::move(payload);
+            described = true;
+            if (follow) {
+                early = std::move(pending); // what comes after it are the pixels
+                pending.clear();
+                return true;
+            }
+        } else if (kind == decoderwire::kNothing) {
+            nothing = true;
+        }
+    }
+    size_t pos = 1;
+    uint64_t length = 0;
+    garbled = decoderwire::GetNumber(pending, pos, 4, &length) && length > kLongestRecord;
+    return !garbled;
+}
 
 QString* helperForTest() {
     static QString path;
@@ -451,23 +508,29 @@ double SetBaseSecondsForTest(double seconds) { return s_baseSecondsForTest.excha
 
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
 
+int LastHelperForTest(bool* ahead) {
+    if (ahead)
+        *ahead = t_lastHelperAhead;
+    return t_lastHelper;
+}
+
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
-                 QString* failure, bool* helperMissing) {
+                 QString* failure, Fault* fault) {
     if (failure)
         failure->clear();
-    if (helperMissing)
-        *helperMissing = false;
-    const auto fail = [failure](const QString& why) {
+    if (fault)
+        *fault = Fault::None;
+    const auto fail = [failure, fault](Fault kind, const QString& why) {
         if (failure)
             *failure = why;
+        if (fault)
+            *fault = kind;
         return nullptr;
     };
     // the program ends before the file is read: no fault of the file's
     const auto endsFirst = [&]() {
-        if (helperMissing)
-            *helperMissing = true;
-        return fail(
-            tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.")));
+        return fail(Fault::HelperMissing,
+                    tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.")));
     };
     if (Ending())
         return endsFirst();
@@ -486,6 +549,8 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         int now = ++s_decoding;
         ~Decoding() { --s_decoding; }
     } decoding;
+    t_lastHelper = -1;
+    t_lastHelperAhead = false;
     // a helper started ahead of this file, when one waits; it must say it has the request, else (it ended
     // in the meantime, or is not one that waits) the file gets a helper of its own. Programs a test puts in
     // the helper's place run for each file.
@@ -509,8 +574,11 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             sent += size_t(n);
         }
         if (sent == record.size()) {
+            const int pid = helper.pid;
             outcome = follow(helper, true, onMessage);
-            done = outcome.taken;
+            done = outcome.said.taken;
+            t_lastHelper = done ? pid : -1;
+            t_lastHelperAhead = done;
         } else {
             discard(helper);
         }
@@ -518,88 +586,97 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     if (!done) {
         helper = SHelper();
         const QByteArray type = QByteArray::number(int(format)), options = QByteArray::number(flags);
-        if (!start(program, {path, type, options, QByteArray::number(qulonglong(limit))}, &helper)) {
-            if (helperMissing)
-                *helperMissing = true;
+        if (!start(program, {path, type, options, QByteArray::number(qulonglong(limit))}, &helper))
             return fail(
+                Fault::HelperMissing,
                 tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
                     .arg(helperPath));
-        }
+        t_lastHelper = helper.pid;
         outcome = follow(helper, false, onMessage);
     }
 
     if (Ending()) {
-        if (outcome.follow) {
+        if (outcome.pixelsFollow) {
             ::kill(helper.pid, SIGKILL);
-            end(helper, &outcome.status);
+            end(helper, outcome, &outcome.status);
         }
         return endsFirst();
     }
+    // why a helper gave no picture, told by how it ended
+    const auto ended = [&outcome, &fail](int status) {
+        if (outcome.overran)
+            return fail(Fault::File,
+                        tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat länger als %1 s gebraucht."))
+                            .arg(std::lround(outcome.allowed)));
+        if (outcome.said.garbled)
+            return fail(Fault::File, tr(QT_TRANSLATE_NOOP("CLoadThread",
+                                                          "Der Bilddecoder hat unlesbare Daten geschickt.")));
+        const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        // a signal that ends a process from outside, which the program did not send: the system short of
+        // memory or a user ended it, the file may well be sound
+        if (!outcome.killed && (signal == SIGKILL || signal == SIGTERM || signal == SIGINT || signal == SIGHUP))
+            return fail(Fault::EndedOutside,
+                        tr(QT_TRANSLATE_NOOP("CLoadThread",
+                                             "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war "
+                                             "(Signal %1), etwa weil der Arbeitsspeicher knapp wurde."))
+                            .arg(signal));
+        if (signal)
+            return fail(Fault::File, tr(QT_TRANSLATE_NOOP("CLoadThread",
+                                                          "Die Bildbibliothek ist bei dieser Datei abgestürzt "
+                                                          "(Signal %1)."))
+                                         .arg(signal));
+        return fail(Fault::File,
+                    tr(QT_TRANSLATE_NOOP("CLoadThread",
+                                         "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1)."))
+                        .arg(WEXITSTATUS(status)));
+    };
     const int status = outcome.status;
-    if (outcome.overran)
-        return fail(tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat länger als %1 s gebraucht."))
-                        .arg(std::lround(outcome.allowed)));
-    if (WIFSIGNALED(status))
-        return fail(
-            tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                 "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1)."))
-                .arg(WTERMSIG(status)));
-    if (outcome.nothing && WEXITSTATUS(status) == 0)
-        return nullptr; // the library gave no bitmap: the caller reports it as a failed decode
-    if (!outcome.described || WEXITSTATUS(status) != 0)
-        return fail(
-            tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                 "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1)."))
-                .arg(WEXITSTATUS(status)));
+    if (outcome.overran || outcome.said.garbled || WIFSIGNALED(status))
+        return ended(status);
+    if (outcome.said.nothing && WEXITSTATUS(status) == 0)
+        return fail(Fault::NoPicture, tr(QT_TRANSLATE_NOOP(
+                                          "CLoadThread", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.")));
+    if (!outcome.said.described || WEXITSTATUS(status) != 0)
+        return ended(status);
     const QString wrongSize =
         tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."));
+    // no picture a helper gives is larger than the memory it was allowed
     uint64_t bytes = 0, at = 0;
-    if (outcome.follow) {
+    const bool sized = decoderwire::PixelBytes(outcome.said.description, &bytes, &at) && bytes <= limit;
+    if (outcome.pixelsFollow) {
         // the pixels come on the helper's output; then it ends
         FIBITMAP* bitmap = nullptr;
-        if (decoderwire::PixelBytes(outcome.description, &bytes, &at))
-            bitmap = decoderwire::Build(outcome.description, bytes, [&helper, &outcome](char* into, uint64_t n) {
+        if (sized)
+            bitmap = decoderwire::Build(outcome.said.description, bytes, [&helper, &outcome](char* into, uint64_t n) {
                 return readFollowing(helper, outcome, into, n);
             });
-        int ended = 0;
+        int how = 0;
         if (bitmap) {
             helper.request.reset(); // the helper may release its pixels now: all of them are here
-            endFollowing(helper, outcome, &ended);
+            endFollowing(helper, outcome, &how);
         } else {
             if (!outcome.cut)
-                ::kill(helper.pid, SIGKILL); // nothing more of it is read
-            end(helper, &ended);
+                stop(helper, outcome); // nothing more of it is read
+            end(helper, outcome, &how);
         }
-        if (bitmap && WIFEXITED(ended) && WEXITSTATUS(ended) == 0)
+        if (bitmap && WIFEXITED(how) && WEXITSTATUS(how) == 0)
             return bitmap;
         if (bitmap)
             FreeImage_Unload(bitmap);
-        if (!bitmap && Ending())
+        if (Ending())
             return endsFirst();
-        if (outcome.overran)
-            return fail(
-                tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat länger als %1 s gebraucht."))
-                    .arg(std::lround(outcome.allowed)));
-        // it ended of itself (it was not stopped here)
-        if ((bitmap || outcome.cut) && WIFSIGNALED(ended))
-            return fail(
-                tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                     "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1)."))
-                    .arg(WTERMSIG(ended)));
-        if ((bitmap || outcome.cut) && WIFEXITED(ended) && WEXITSTATUS(ended) != 0)
-            return fail(
-                tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                     "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1)."))
-                    .arg(WEXITSTATUS(ended)));
-        return fail(wrongSize);
+        // it overran, or ended of itself (it was not stopped here) by a signal or with an error
+        if (outcome.overran || ((bitmap || outcome.cut) && (WIFSIGNALED(how) || WEXITSTATUS(how) != 0)))
+            return ended(how);
+        return fail(Fault::File, wrongSize);
     }
     struct stat info {};
-    if (!decoderwire::PixelBytes(outcome.description, &bytes, &at) || ::fstat(helper.shared.fd, &info) != 0 ||
+    if (!sized || ::fstat(helper.shared.fd, &info) != 0 ||
         (bytes && (at > uint64_t(info.st_size) || uint64_t(info.st_size) - at < bytes)))
-        return fail(wrongSize);
-    FIBITMAP* bitmap = decoderwire::Build(outcome.description, helper.shared.fd, bytes);
+        return fail(Fault::File, wrongSize);
+    FIBITMAP* bitmap = decoderwire::Build(outcome.said.description, helper.shared.fd, bytes);
     if (!bitmap)
-        return fail(wrongSize);
+        return fail(Fault::File, wrongSize);
     return bitmap;
 }
 

@@ -12,6 +12,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace decodeapart {
@@ -19,13 +22,50 @@ namespace decodeapart {
 /// Called on the decoding thread for each message the library gave in the helper, in order.
 using MessageHandler = void (*)(FREE_IMAGE_FORMAT format, const char* message);
 
+/// What kept a decode from giving a picture, as far as it tells whose fault it is.
+enum class Fault {
+    None,         ///< a picture came
+    File,         ///< the library died on the file, overran its time or gave back what does not hold together
+    NoPicture,    ///< the library found no picture in the file
+    EndedOutside, ///< the helper was ended by another (the system short of memory, a user) before it finished
+    HelperMissing ///< the helper could not be started: the program is at fault, not the file
+};
+
 /// The bitmap the library decodes from the file (as FreeImage_Load with these arguments would give it),
-/// or null. When the helper died, overran its time, could not be started or sent no whole picture, the
-/// result is null and failure (when given) says why, as the user reads it; it stays empty otherwise.
-/// helperMissing (when given) says whether the failure lies with the program, not the file: the helper
-/// could not be started, or the program is ending (EndAll).
+/// or null. When the library gave no picture, the helper died, overran its time, could not be started or
+/// sent no whole picture, the result is null and failure (when given) says why, as the user reads it; it
+/// stays empty otherwise. fault (when given) says what kind of failure it was (HelperMissing too when the
+/// program is ending: EndAll).
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
-                 QString* failure, bool* helperMissing = nullptr);
+                 QString* failure, Fault* fault = nullptr);
+
+/// What the records on a helper's output said so far, read piece by piece as they come (decoderwire.h).
+struct SHelperSaid {
+    /// ahead: the helper was started ahead of its file and says first that it has its request.
+    explicit SHelperSaid(bool ahead = false, MessageHandler onMessage = nullptr)
+        : ahead(ahead), onMessage(onMessage) {}
+    /// Reads the next bytes of the output. False when the helper is to be heard no more: started ahead,
+    /// it said something else before it had its request (stray), or it began a record longer than any a
+    /// helper writes (garbled).
+    bool Read(const char* bytes, size_t size);
+    /// Whether the picture's description has come and its pixels follow it on the output; then the bytes
+    /// read after it are the first of the pixels (early), and Read takes every further byte as pixels.
+    bool PixelsNow() const { return described && follow; }
+
+    bool ahead;
+    MessageHandler onMessage;
+    bool taken = false;     // a helper started ahead said it has its request
+    bool stray = false;     // a helper started ahead said something else first
+    bool garbled = false;   // a record longer than any a helper writes began
+    bool claimed = false;   // the header's size came
+    uint64_t width = 0, height = 0;
+    bool described = false; // the picture was described
+    bool nothing = false;   // the library gave no picture
+    bool follow = false;    // the pixels follow the description on the output
+    std::string description;
+    std::string early;      // the first of the pixels
+    std::string pending;    // the start of a record not yet whole
+};
 
 /// The program ends: every decode under way stops at once (its helper killed) and fails, as does every
 /// one asked for from now on, until Resume. Safe to call from a signal handler.
@@ -46,5 +86,8 @@ double SetBaseSecondsForTest(double seconds);
 
 /// Test hook: the processes of the helpers that wait ahead of their files.
 std::vector<int> HelpersAheadForTest();
+/// Test hook: the process of the helper that served the last decode on the calling thread (-1: none), and
+/// whether it was one started ahead of its file.
+int LastHelperForTest(bool* ahead = nullptr);
 
 } // namespace decodeapart

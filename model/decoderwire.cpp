@@ -150,6 +150,25 @@ struct Layout {
     uint64_t type = 0, width = 0, height = 0, bpp = 0, pitch = 0, at = 0, red = 0, green = 0, blue = 0;
 };
 
+// Whether the library keeps pictures of that type at that depth (it would allocate another depth's).
+bool libraryDepth(uint64_t type, uint64_t bpp) {
+    switch (type) {
+    case FIT_BITMAP: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
+    case FIT_UINT16:
+    case FIT_INT16: return bpp == 16;
+    case FIT_UINT32:
+    case FIT_INT32:
+    case FIT_FLOAT: return bpp == 32;
+    case FIT_DOUBLE:
+    case FIT_RGBA16: return bpp == 64;
+    case FIT_RGB16: return bpp == 48;
+    case FIT_RGBF: return bpp == 96;
+    case FIT_COMPLEX:
+    case FIT_RGBAF: return bpp == 128;
+    default: return false;
+    }
+}
+
 bool readLayout(const std::string& in, size_t& pos, Layout* l) {
     uint64_t pixels = 0;
     const bool ok = GetNumber(in, pos, 1, &pixels) && GetNumber(in, pos, 4, &l->type) &&
@@ -158,7 +177,11 @@ bool readLayout(const std::string& in, size_t& pos, Layout* l) {
                     GetNumber(in, pos, 8, &l->at) && GetNumber(in, pos, 4, &l->red) &&
                     GetNumber(in, pos, 4, &l->green) && GetNumber(in, pos, 4, &l->blue);
     l->pixels = pixels != 0;
-    return ok;
+    // a depth the library keeps its type at, and the rows of a picture with pixels as long as the library
+    // makes them for its width and depth: else it is no bitmap of the library's (and a width or a depth the
+    // rows do not have would be allocated)
+    const bool sized = l->width <= 0x7FFFFFFF && libraryDepth(l->type, l->bpp);
+    return ok && sized && (!l->pixels || l->pitch == ((l->width * l->bpp + 7) / 8 + 3) / 4 * 4);
 }
 
 } // namespace

@@ -321,7 +321,8 @@ void CLoadThread::run() {
         // a file damaged though its picture reads whole (an index of its rows that is wrong though every row
         // was found, Exif directories that run past their segment)
         warned = warned || claim.damaged;
-        // a helper that died or overran (the file is damaged) or could not be started: the user reads why
+        // a helper that died or overran (the file is damaged), found no picture, was ended from outside or
+        // could not be started: the user reads why
         if (!m_Failure.isEmpty())
             Report(MESSAGE_ERROR, m_Failure);
         // An error, not a warning: the user must read it, and the progress window holds its log open only
@@ -424,10 +425,13 @@ FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray co
     CImageLoader::InstallMessageHandler();
     int messages = 0;
     t_pDecodeMessages = &messages;
-    bool helperMissing = false;
-    FIBITMAP* bitmap = decodeapart::Decode(type, path, flags, freeImageMessage, failure, &helperMissing);
+    decodeapart::Fault fault = decodeapart::Fault::None;
+    FIBITMAP* bitmap = decodeapart::Decode(type, path, flags, freeImageMessage, failure, &fault);
     t_pDecodeMessages = nullptr;
-    if (failure && !failure->isEmpty() && !helperMissing)
+    // the file is told as damaged where the library died on it, or found no picture in a format that gives
+    // none of a damaged file; a helper ended from outside or not started says so alone
+    if (failure && (fault == decodeapart::Fault::File ||
+                    (fault == decodeapart::Fault::NoPicture && GivesNothingWhenDamaged(type))))
         *failure = StoppedText(*failure);
     if (damaged)
         *damaged = messages > 0;

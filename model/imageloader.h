@@ -65,8 +65,8 @@ class CLoadThread : public QThread {
     /// Decodes in the decoder helper (see decodeapart.h) with the library's messages watched on the
     /// calling thread; damaged (when given) says whether one of them told of damage (a file cut short,
     /// corrupt data) though a bitmap may have come. When the helper died or overran, failure (when given)
-    /// is the whole note the user reads of the file (StoppedText), and the result is null; when the helper
-    /// could not be started, it says so alone: the file is not at fault.
+    /// is the whole note the user reads of the file (StoppedText), and the result is null; when the library
+    /// found no picture, the helper was ended from outside or could not be started, it says so alone.
     static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
                                          bool* damaged, QString* failure = nullptr);
     /// What the user reads of a file the decoder helper stopped on: the note of a damaged file that cannot

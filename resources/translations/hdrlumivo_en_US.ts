@@ -542,8 +542,20 @@
         <translation>The image library took longer than %1 s.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
-        <translation>The image library stopped on this file (signal %1).</translation>
+        <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>
+        <translation>The image library crashed on this file (signal %1).</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal %1), etwa weil der Arbeitsspeicher knapp wurde.</source>
+        <translation>The picture decoder was terminated before it had finished this file (signal %1), perhaps because memory was running low.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat in dieser Datei kein Bild gefunden.</source>
+        <translation>The image library found no picture in this file.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder hat unlesbare Daten geschickt.</source>
+        <translation>The picture decoder sent unreadable data.</translation>
     </message>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>

@@ -542,8 +542,20 @@
         <translation>La biblioteca de imágenes tardó más de %1 s.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
-        <translation>La biblioteca de imágenes se detuvo en este archivo (señal %1).</translation>
+        <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>
+        <translation>La biblioteca de imágenes se cerró inesperadamente con este archivo (señal %1).</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal %1), etwa weil der Arbeitsspeicher knapp wurde.</source>
+        <translation>El decodificador de imágenes fue detenido antes de terminar este archivo (señal %1), quizá por falta de memoria.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat in dieser Datei kein Bild gefunden.</source>
+        <translation>La biblioteca de imágenes no encontró ninguna imagen en este archivo.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder hat unlesbare Daten geschickt.</source>
+        <translation>El decodificador de imágenes envió datos ilegibles.</translation>
     </message>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>

@@ -542,8 +542,20 @@
         <translation>La bibliothèque d&apos;images a mis plus de %1&#xa0;s.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
-        <translation>La bibliothèque d&apos;images s&apos;est arrêtée sur ce fichier (signal %1).</translation>
+        <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>
+        <translation>La bibliothèque d&apos;images a planté sur ce fichier (signal %1).</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal %1), etwa weil der Arbeitsspeicher knapp wurde.</source>
+        <translation>Le décodeur d&apos;images a été arrêté avant d&apos;avoir fini ce fichier (signal %1), peut-être faute de mémoire.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat in dieser Datei kein Bild gefunden.</source>
+        <translation>La bibliothèque d&apos;images n&apos;a trouvé aucune image dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder hat unlesbare Daten geschickt.</source>
+        <translation>Le décodeur d&apos;images a envoyé des données illisibles.</translation>
     </message>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>

@@ -542,8 +542,20 @@
         <translation>La libreria di immagini ha impiegato più di %1 s.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
-        <translation>La libreria di immagini si è fermata su questo file (segnale %1).</translation>
+        <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>
+        <translation>La libreria di immagini è andata in crash con questo file (segnale %1).</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal %1), etwa weil der Arbeitsspeicher knapp wurde.</source>
+        <translation>Il decodificatore di immagini è stato terminato prima di finire questo file (segnale %1), forse perché la memoria scarseggiava.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat in dieser Datei kein Bild gefunden.</source>
+        <translation>La libreria di immagini non ha trovato alcuna immagine in questo file.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder hat unlesbare Daten geschickt.</source>
+        <translation>Il decodificatore di immagini ha inviato dati illeggibili.</translation>
     </message>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>

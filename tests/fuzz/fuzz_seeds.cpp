@@ -2,6 +2,7 @@
 // every kind the readers take, made by the tests' generators and the project's own writers.
 #include "claimedsize.h"
 #include "colourprofile.h"
+#include "decoderwire.h"
 #include "otherfiles.h"
 #include "projectdata.h"
 
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,45 @@ QByteArray saved(const testimg::Image16& image, FREE_IMAGE_FORMAT format, int fl
     FreeImage_CloseMemory(memory);
     FreeImage_Unload(bitmap);
     return bytes;
+}
+
+// What a helper says of a picture of the image: a sound 24-bit one with a colour profile and a comment, or
+// one of a palette with a transparent colour; a helper started ahead first says it has its request, and a
+// picture's pixels follow its description or stay in shared memory. The first byte is the harness's mode.
+QByteArray helperOutput(const testimg::Image16& image, bool ahead, bool follow, bool palette) {
+    FIBITMAP* bitmap = FreeImage_Allocate(image.width, image.height, 24);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                FreeImage_GetScanLine(bitmap, y)[3 * x + c] = BYTE(image.px(x, y)[c] >> 8);
+    if (palette) {
+        FIBITMAP* quantized = FreeImage_ColorQuantize(bitmap, FIQ_WUQUANT);
+        FreeImage_Unload(bitmap);
+        bitmap = quantized;
+        BYTE transparency[2] = {0, 255};
+        FreeImage_SetTransparencyTable(bitmap, transparency, 2);
+    } else {
+        QByteArray profile = colourprofile::Profile(1);
+        FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
+        FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, bitmap, "Comment", "Abendlicht");
+    }
+    std::string claim, message;
+    decoderwire::PutNumber(claim, FreeImage_GetWidth(bitmap), 4);
+    decoderwire::PutNumber(claim, FreeImage_GetHeight(bitmap), 4);
+    decoderwire::PutNumber(message, FIF_PNG, 4);
+    message += "iCCP: known incorrect sRGB profile";
+    std::string out(1, char((ahead ? 1 : 0) | (follow ? 0 : 2) | (3 << 2)));
+    if (ahead)
+        out += decoderwire::Record(decoderwire::kTaken, std::string());
+    out += decoderwire::Record(decoderwire::kClaim, claim) + decoderwire::Record(decoderwire::kMessage, message);
+    if (follow)
+        out += decoderwire::Record(decoderwire::kPixelsFollow, std::string());
+    out += decoderwire::Record(decoderwire::kBitmap, decoderwire::Describe(bitmap, 0));
+    if (follow)
+        out.append(reinterpret_cast<const char*>(FreeImage_GetBits(bitmap)),
+                   size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap));
+    FreeImage_Unload(bitmap);
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray fileText(const QString& path) {
@@ -89,7 +130,21 @@ int main(int argc, char** argv) {
             char(6) + saved(*image, FIF_JPEG, JPEG_PROGRESSIVE));
         put(QStringLiteral("jpegplane"), n + QStringLiteral(".jpg"), char(1) + saved(*image, FIF_JPEG, 0));
         put(QStringLiteral("pngprofile"), n + QStringLiteral(".png"), char(1) + saved(*image, FIF_PNG, 0));
+        for (int kind = 0; kind < 8; ++kind)
+            put(QStringLiteral("decoderwire"), n + QStringLiteral("said%1").arg(kind),
+                helperOutput(*image, kind & 1, kind & 2, kind & 4));
     }
+    // a request to a helper started ahead, and a helper that found no picture
+    decoderwire::SRequest request;
+    request.path = "/home/ada/Bilder/IMG_0001.tif";
+    request.format = FIF_TIFF;
+    request.flags = 0x1000;
+    request.memoryLimit = uint64_t(3) << 30;
+    put(QStringLiteral("decoderwire"), QStringLiteral("request"),
+        char(0) + QByteArray::fromStdString(decoderwire::Request(request)));
+    put(QStringLiteral("decoderwire"), QStringLiteral("nothing"),
+        char(1) + QByteArray::fromStdString(decoderwire::Record(decoderwire::kTaken, std::string()) +
+                                            decoderwire::Record(decoderwire::kNothing, std::string())));
     for (int space = 0; space < 4; ++space)
         put(QStringLiteral("pngprofile"), QStringLiteral("icc%1").arg(space),
             char(0) + colourprofile::Profile(space));

@@ -15,12 +15,18 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <list>
+#include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -92,6 +98,48 @@ TEST(DecoderWire, PixelsInSharedMemoryAreReadIntoTheBitmapsOwnMemory) {
         EXPECT_EQ(after.find_first_not_of('\x3C'), std::string::npos);
         ::close(shared);
         EXPECT_EQ(middle[17], 0x5A);
+    }
+}
+
+// A description of a depth the library does not keep its type at, or whose rows are not as long as the
+// library makes them for its width and depth, is no picture of the library's: its pixels are not counted and
+// nothing is built of it (its width or depth is never allocated).
+TEST(DecoderWire, ADescriptionWhoseRowsOrDepthDoNotFitIsRefused) {
+    testimg::Bitmap small(FreeImage_Allocate(5, 3, 24)); // 15 bytes a row, 16 with the pad
+    const std::string sound = decoderwire::Describe(small.get(), 0);
+    const auto changed = [](std::string out, size_t at, uint64_t value) {
+        std::string number;
+        decoderwire::PutNumber(number, value, 4);
+        return out.replace(at, 4, number);
+    };
+    constexpr size_t kType = 1, kWidth = 5, kDepth = 13, kPitch = 17; // where the layout keeps them
+    struct Case {
+        const char* name;
+        std::string description;
+        bool pixels; // read as a picture with pixels
+    };
+    std::string headerOnly = changed(sound, kPitch, 4);
+    headerOnly[0] = 0;
+    const Case cases[] = {
+        {"sound", sound, true},
+        {"rows shorter than the width", changed(sound, kPitch, 12), false},
+        {"rows longer than the width", changed(sound, kPitch, 20), false},
+        {"a width far beyond the rows", changed(sound, kWidth, 100000), false},
+        {"a width beyond the library's", changed(sound, kWidth, 0x80000001u), false},
+        {"no depth, rows of no length", changed(changed(sound, kDepth, 0), kPitch, 0), false},
+        {"the depth of another type", changed(sound, kType, FIT_RGBF), false},
+        {"a header without pixels", headerOnly, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint64_t bytes = 0, at = 0;
+        EXPECT_EQ(decoderwire::PixelBytes(c.description, &bytes, &at), c.pixels);
+        testimg::Bitmap built(decoderwire::Build(c.description, c.description[0] ? 48u : 0u,
+                                                 [](char* into, uint64_t n) {
+                                                     std::memset(into, 7, size_t(n));
+                                                     return true;
+                                                 }));
+        EXPECT_EQ(built.get() != nullptr, c.pixels);
     }
 }
 
@@ -301,12 +349,15 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
 }
 
 // A program in the helper's place that dies, hangs, ends without a picture, or hands back a size other than
-// its pixels': the file is named as damaged with the cause, and no picture comes; without a helper to
-// start, nothing is decoded in the program, and the note says only that (the file is not at fault).
+// its pixels': the file is named as damaged with the cause, and no picture comes; a helper ended from
+// outside (a kill the program did not send) or whose library found no picture is named with that alone;
+// without a helper to start, nothing is decoded in the program, and the note says only that (the file is
+// not at fault).
 TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
     struct Case {
         const char* script;
         QString cause;
+        bool damaged; // told as a damaged file
     };
     // a bitmap record of 2 x 2 pixels at 24 bits (8 bytes a row, at the memory's start) with no pixels in
     // the shared memory
@@ -321,21 +372,32 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         scripts.push_back(printed + "; printf '" + pixels + "'; " + then);
         return scripts.back().c_str();
     };
+    const auto crashed = [](int signal) {
+        return QString("Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).").arg(signal);
+    };
+    const QString endedOutside = "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal "
+                                 "%1), etwa weil der Arbeitsspeicher knapp wurde.";
     const std::vector<Case> cases = {
-        {"kill -SEGV $$", "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
-        {"exec sleep 60", "Die Bildbibliothek hat länger als 3 s gebraucht."},
-        {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7)."},
-        {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."},
-        {nullptr, "Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden."},
+        {"kill -SEGV $$", crashed(11), true},
+        {"exec sleep 60", "Die Bildbibliothek hat länger als 3 s gebraucht.", true},
+        {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7).", true},
+        {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
+        {nullptr, "Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden.", false},
+        // the library gave no picture
+        {"printf 'N\\000\\000\\000\\000'", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.",
+         false},
+        // ended from outside, as the system short of memory or a user ends it
+        {"kill -KILL $$", endedOutside.arg(9), false},
+        {"kill -TERM $$", endedOutside.arg(15), false},
         // a picture with its 16 bytes of pixels to follow on the output, of which 3 come: then the helper
-        // dies, hangs or ends; or all come, and then it hangs or dies
-        {pixelsFollow("abc", "kill -SEGV $$"),
-         "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
-        {pixelsFollow("abc", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht."},
-        {pixelsFollow("abc", "exit 0"), "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."},
-        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht."},
-        {pixelsFollow("abcdefghijklmnop", "kill -ABRT $$"),
-         "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 6)."},
+        // dies, hangs or ends; or all come, and then it hangs, dies or is ended from outside
+        {pixelsFollow("abc", "kill -SEGV $$"), crashed(11), true},
+        {pixelsFollow("abc", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht.", true},
+        {pixelsFollow("abc", "exit 0"), "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
+        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht.",
+         true},
+        {pixelsFollow("abcdefghijklmnop", "kill -ABRT $$"), crashed(6), true},
+        {pixelsFollow("abcdefghijklmnop", "kill -KILL $$"), endedOutside.arg(9), false},
     };
     const QString picture = file("sound.png");
     ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(41, 12), FIF_PNG, false));
@@ -349,11 +411,69 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         }
         MessageLog log;
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
-        // a helper that cannot be started is no fault of the file: no word of damage then
-        const QString damaged = cases[k].script ? CLoadThread::UnreadableText() + " " : QString();
+        const QString damaged = cases[k].damaged ? CLoadThread::UnreadableText() + " " : QString();
         EXPECT_EQ(log.count("sound.png: " + damaged + cases[k].cause, MESSAGE_ERROR), 1);
+        EXPECT_FALSE(!cases[k].damaged && log.has(CLoadThread::UnreadableText()));
     }
 }
+
+// Whatever a program in the helper's place does, the decode ends within the time it was given and a
+// margin: one that hangs without a word, writes without end (nothing of the wire, or records of no
+// length), closes its output and runs on (before its picture, or after the pixels that follow one), or
+// ignores the request to end.
+TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
+    struct Case {
+        std::string script;
+        QString cause;
+    };
+    const QString overran = "Die Bildbibliothek hat länger als 2 s gebraucht.";
+    const std::vector<Case> cases = {
+        {"exec sleep 30", overran},
+        {"exec yes", "Der Bilddecoder hat unlesbare Daten geschickt."},
+        {"exec cat /dev/zero", overran},
+        {"exec >&-; exec sleep 30", overran},
+        {"printf 'N\\000\\000\\000\\000'; exec >&-; exec sleep 30", overran},
+        {followingPicture("abcdefghijklmnop") + "; exec >&-; exec sleep 30", overran},
+        {"trap '' TERM; exec sleep 30", overran},
+    };
+    decodeapart::SetBaseSecondsForTest(2.0);
+    const QString picture = file("sound.png");
+    ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(41, 12), FIF_PNG, false));
+    for (size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].script);
+        const QString helper = file(QString("helper%1").arg(k));
+        ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") +
+                                                      QByteArray::fromStdString(cases[k].script) + "\n"));
+        ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+        MessageLog log;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
+        // the 2 seconds and a bound far above any start of a process, never near the helper's 30
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0 + 10.0);
+        EXPECT_EQ(log.count("sound.png: " + CLoadThread::UnreadableText() + " " + cases[k].cause, MESSAGE_ERROR),
+                  1);
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The helper decodes under a memory limit of what the size check allows a decode and room for its code:
+// a file whose header claims far more than the machine has left (here 1.2 GB of pixels, while a byte is
+// said to be free), decoded without the size check before it, gives no picture, as the library's
+// allocation fails in the helper.
+TEST_P(DecodeApartForms, TheHelperDecodesWithinItsMemoryLimit) {
+    const QString path = file("huge.ppm");
+    ASSERT_TRUE(modeltest::writeBytes(path, QByteArray("P6\n20000 20000\n255\n") + QByteArray(4096, '\x7f')));
+    CImageLoader::SetAvailableMemoryForTest(1.0);
+    QString failure;
+    decodeapart::Fault fault = decodeapart::Fault::None;
+    testimg::Bitmap bitmap(
+        decodeapart::Decode(FIF_PPMRAW, QFile::encodeName(path), 0, nullptr, &failure, &fault));
+    CImageLoader::SetAvailableMemoryForTest(0.0);
+    EXPECT_EQ(bitmap.get(), nullptr);
+    EXPECT_EQ(fault, decodeapart::Fault::NoPicture);
+    EXPECT_EQ(failure, "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.");
+}
+#endif
 
 // Pixels that follow the description in the same piece of the helper's output come whole, also where their
 // bytes look like records of the helper.
@@ -532,10 +652,36 @@ TEST_P(DecodeApartForms, LargePicturesLiveAsLongAsTheirBitmaps) {
     EXPECT_TRUE(samePixels(again[0].get(), library[1].get()));
 }
 
+// The helper that served each file's decode, as the file's thread tells it when its work ends.
+std::mutex g_servedMutex;
+std::map<QString, std::pair<int, bool>> g_served; // the helper's process, and whether it was started ahead
+
+void recordServed(QString const& path, bool started) {
+    if (started)
+        return;
+    bool ahead = false;
+    const int pid = decodeapart::LastHelperForTest(&ahead);
+    const std::lock_guard<std::mutex> lock(g_servedMutex);
+    g_served[path] = {pid, ahead};
+}
+
+// The helpers that wait ahead of their files, once at least two do and their number has settled (the same
+// ones for three looks in a row).
+std::vector<int> settledHelpersAhead() {
+    std::vector<int> waiting, before;
+    int same = 0;
+    for (int tries = 0; tries < 600 && (waiting.size() < 2 || same < 3); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        before = std::exchange(waiting, decodeapart::HelpersAheadForTest());
+        same = waiting == before ? same + 1 : 0;
+    }
+    return waiting;
+}
+
 // Pictures of a bracket decoded at once, by helpers started ahead of their files: each comes back as the
 // library decodes it, large and small ones, when the helpers were started with the first file, when they
-// waited ahead, and when those waiting had ended before their files came (each file then gets a helper of
-// its own, and nothing is told as damaged).
+// waited ahead (files are then served by those that waited), and when those waiting had ended before their
+// files came (each file then gets a helper of its own or a new one, and nothing is told as damaged).
 TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirOwn) {
     std::vector<QString> names;
     for (int k = 0; k < 6; ++k) {
@@ -551,19 +697,23 @@ TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirO
     for (const QString& name : names)
         library.emplace_back(FreeImage_Load(name.endsWith("png") ? FIF_PNG : FIF_TIFF,
                                             QFile::encodeName(file(name)).constData(), 0));
+    CLoadThread::SetObserver(recordServed);
+    const struct Observed {
+        ~Observed() { CLoadThread::SetObserver(nullptr); }
+    } observed;
     for (const char* round : {"first", "ahead", "ended ahead"}) {
         SCOPED_TRACE(round);
-        if (std::string(round) == "ended ahead") {
-            // the helpers waiting for files are there (their thread starts them as files come) and end
-            std::vector<int> waiting;
-            for (int tries = 0; tries < 600 && waiting.size() < 2; ++tries) {
-                waiting = decodeapart::HelpersAheadForTest();
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
+        std::vector<int> waiting;
+        if (std::string(round) != "first") {
+            // the helpers waiting for files are there (their thread starts them as files come)
+            waiting = settledHelpersAhead();
             ASSERT_GE(waiting.size(), 2u);
+        }
+        if (std::string(round) == "ended ahead") {
             for (int pid : waiting)
                 ::kill(pid, SIGKILL);
         }
+        g_served.clear();
         MessageLog log;
         CImageLoader loader;
         loader.SetLimit(int(names.size()));
@@ -578,6 +728,24 @@ TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirO
             EXPECT_FALSE(loader.IsDamaged(i));
             EXPECT_EQ(FreeImage_GetWidth(apart.get()), FreeImage_GetWidth(library[i].get()));
             EXPECT_TRUE(samePixels(apart.get(), library[i].get())) << names[i].toStdString();
+        }
+        // each file was served by a helper of its own; those that waited served files, those ended none
+        int fromWaiting = 0;
+        std::set<int> helpers;
+        for (const QString& name : names) {
+            const auto [pid, ahead] = g_served[file(name)];
+            EXPECT_GT(pid, 0) << name.toStdString();
+            helpers.insert(pid);
+            const bool waited = std::find(waiting.begin(), waiting.end(), pid) != waiting.end();
+            EXPECT_TRUE(!waited || ahead) << name.toStdString();
+            fromWaiting += waited ? 1 : 0;
+        }
+        EXPECT_EQ(helpers.size(), names.size());
+        if (std::string(round) == "ahead") {
+            EXPECT_GE(fromWaiting, 1);
+        }
+        if (std::string(round) == "ended ahead") {
+            EXPECT_EQ(fromWaiting, 0);
         }
     }
 }

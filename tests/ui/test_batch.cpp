@@ -714,11 +714,16 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     // a Photoshop file cut inside its rows is refused unread, with the cause a bracket names
     const QString cutRows = QCoreApplication::translate(
         "CLoadThread", "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.");
-    for (const QString& line : {"C.png: " + notLoaded, "D.psd: " + cutRows, "E.jpg: " + noPicture,
+    // a PNG cut inside its pixels: the library finds no picture in it
+    const QString noneFound =
+        QCoreApplication::translate("CLoadThread", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.");
+    for (const QString& line : {"C.png: " + noneFound, "D.psd: " + cutRows, "E.jpg: " + noPicture,
                                 "F.tif: " + noPicture, "G.tif: " + damaged, "H.ppm: " + damaged})
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     for (const char* sound : {"A.jpg: ", "B.jpg: "})
         EXPECT_FALSE(log.contains(sound)) << log.toStdString();
+    // every file is named with its cause, none only as not loaded
+    EXPECT_FALSE(log.contains(notLoaded)) << log.toStdString();
 }
 
 // Two days' brackets whose files carry names of 240 characters: each series' title passes the longest name

@@ -315,7 +315,7 @@ TEST_P(BatchScanTest, TheBrowserNamesAPictureTheLibraryDiedOnWithTheCause) {
     const QString line =
         "crash.jpg: " + CLoadThread::UnreadableText() + " " +
         QCoreApplication::translate("CLoadThread",
-                                    "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).")
+                                    "Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).")
             .arg(11);
     EXPECT_EQ(watch.Logs().first().count(line), 1) << watch.Logs().first().toStdString();
 }

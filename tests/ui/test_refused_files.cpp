@@ -191,7 +191,7 @@ TEST_P(RefusedFilesTest, APictureTheLibraryDiesOnIsToldAsUnreadableWithTheCause)
     const QString line =
         "crash.png: " +
         trLoad("Die Bilddatei ist beschädigt oder unvollständig und kann nicht gelesen werden.") + " " +
-        trLoad("Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).").arg(11);
+        trLoad("Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).").arg(11);
     EXPECT_EQ(bracketCauses(sound, card + "/crash.png"), QStringList{line});
     const QString run = batchRunLog(card, target, "stopped_file_batch_run");
     EXPECT_EQ(run.count(line), 1) << run.toStdString();

@@ -361,11 +361,11 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
                  PROGRESS_ERROR);
     else if (!thread->m_sCause.isEmpty())
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sCause, PROGRESS_ERROR);
-    else if (!thread->m_sFailure.isEmpty())
-        leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sFailure, PROGRESS_ERROR);
     else if (thread->m_bNoPicture)
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, tr("Der Inhalt der Datei ist kein Bild."),
                  PROGRESS_ERROR);
+    else if (!thread->m_sFailure.isEmpty())
+        leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sFailure, PROGRESS_ERROR);
     else {
         // no progress window shows these lines now: the run's log names the files later (or, when the
         // folder gives no series at all, the log of the scan itself)

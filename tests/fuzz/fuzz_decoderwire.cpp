@@ -1,0 +1,102 @@
+// The program's reading of what the decoder helper says: its records read piece by piece as they come from
+// any output, a request as a helper started ahead reads it, and a picture's description with its pixels
+// made into a bitmap, from shared memory or as they follow on the output. Nothing is read past its bytes,
+// nothing larger than they allow is made, and what is read back is what was written.
+//
+// The first byte: bit 0 a helper started ahead, bit 1 the pixels from shared memory, bits 2-7 the size of
+// the pieces the output comes in; the rest is the helper's output (and, read whole, a request).
+#include "decodeapart.h"
+#include "decoderwire.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// A bitmap larger than this is not made here: the description's own size is what is tried.
+constexpr uint64_t kMostPixelBytes = uint64_t(16) << 20;
+
+void message(FREE_IMAGE_FORMAT, const char* text) {
+    // the text is read as the loader reads it, to its end
+    volatile size_t length = std::strlen(text);
+    (void)length;
+}
+
+void readRequest(const std::string& payload) {
+    decoderwire::SRequest request;
+    if (decoderwire::ReadRequest(payload, &request) && decoderwire::Request(request) != payload)
+        std::abort(); // a request read is the one written
+}
+
+void readRecords(const std::string& output) {
+    std::string rest = output;
+    decoderwire::Kind kind;
+    std::string payload;
+    while (const size_t used = decoderwire::NextRecord(rest, &kind, &payload)) {
+        if (used > rest.size() || decoderwire::Record(kind, payload) != rest.substr(0, used))
+            std::abort(); // a record read is the one written
+        rest.erase(0, used);
+    }
+}
+
+void build(const decodeapart::SHelperSaid& said, bool shared) {
+    uint64_t bytes = 0, at = 0;
+    if (!decoderwire::PixelBytes(said.description, &bytes, &at) || bytes > kMostPixelBytes)
+        return;
+    FIBITMAP* bitmap = nullptr;
+    if (shared) {
+        at %= 1u << 16;
+        const int fd = ::memfd_create("lumivo-fuzz-pixels", MFD_CLOEXEC);
+        if (fd < 0)
+            return;
+        const std::string& pixels = said.early;
+        if (::ftruncate(fd, off_t(at + bytes)) == 0 &&
+            decoderwire::MoveAt(fd, const_cast<char*>(pixels.data()),
+                                std::min<uint64_t>(pixels.size(), bytes), at, true))
+            bitmap = decoderwire::Build(said.description, fd, bytes);
+        ::close(fd);
+    } else {
+        bitmap = decoderwire::Build(said.description, bytes, [&said](char* into, uint64_t n) {
+            const uint64_t have = std::min<uint64_t>(said.early.size(), n);
+            std::memcpy(into, said.early.data(), size_t(have));
+            return have == n;
+        });
+    }
+    if (bitmap) {
+        // what the program looks at of a picture it took
+        if (FreeImage_HasPixels(bitmap) && FreeImage_GetHeight(bitmap) > 0) {
+            volatile BYTE last = FreeImage_GetScanLine(bitmap, int(FreeImage_GetHeight(bitmap) - 1))
+                [FreeImage_GetPitch(bitmap) - 1];
+            (void)last;
+        }
+        FreeImage_GetICCProfile(bitmap);
+        FreeImage_Unload(bitmap);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1)
+        return 0;
+    const uint8_t mode = data[0];
+    const std::string output(reinterpret_cast<const char*>(data + 1), size - 1);
+    readRequest(output);
+    readRecords(output);
+    decodeapart::SHelperSaid said((mode & 1) != 0, message);
+    const size_t piece = size_t(mode >> 2) * 7 + 1;
+    for (size_t at = 0; at < output.size(); at += piece)
+        if (!said.Read(output.data() + at, std::min(piece, output.size() - at)))
+            break;
+    if (said.described)
+        build(said, (mode & 2) != 0);
+    return 0;
+}
