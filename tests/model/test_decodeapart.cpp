@@ -118,7 +118,7 @@ TEST(DecoderWire, ADescriptionWhoseRowsOrDepthDoNotFitIsRefused) {
         std::string description;
         bool pixels; // read as a picture with pixels
     };
-    std::string headerOnly = changed(sound, kPitch, 4);
+    std::string headerOnly = sound;
     headerOnly[0] = 0;
     const Case cases[] = {
         {"sound", sound, true},
