@@ -261,8 +261,8 @@ class CAhead {
 };
 
 std::atomic<int> s_decoding{0};
-thread_local int t_lastHelper = -1;
-thread_local bool t_lastHelperAhead = false;
+// the helpers that served the decodes of the calling thread, each with whether it was started ahead
+thread_local std::vector<std::pair<int, bool>> t_helpers;
 
 // What a helper said and how it ended.
 struct SOutcome {
@@ -508,11 +508,7 @@ double SetBaseSecondsForTest(double seconds) { return s_baseSecondsForTest.excha
 
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
 
-int LastHelperForTest(bool* ahead) {
-    if (ahead)
-        *ahead = t_lastHelperAhead;
-    return t_lastHelper;
-}
+std::vector<std::pair<int, bool>> HelpersOfThreadForTest() { return t_helpers; }
 
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
                  QString* failure, Fault* fault) {
@@ -549,8 +545,6 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         int now = ++s_decoding;
         ~Decoding() { --s_decoding; }
     } decoding;
-    t_lastHelper = -1;
-    t_lastHelperAhead = false;
     // a helper started ahead of this file, when one waits; it must say it has the request, else (it ended
     // in the meantime, or is not one that waits) the file gets a helper of its own. Programs a test puts in
     // the helper's place run for each file.
@@ -577,8 +571,8 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             const int pid = helper.pid;
             outcome = follow(helper, true, onMessage);
             done = outcome.said.taken;
-            t_lastHelper = done ? pid : -1;
-            t_lastHelperAhead = done;
+            if (done)
+                t_helpers.emplace_back(pid, true);
         } else {
             discard(helper);
         }
@@ -591,7 +585,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
                 Fault::HelperMissing,
                 tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
                     .arg(helperPath));
-        t_lastHelper = helper.pid;
+        t_helpers.emplace_back(helper.pid, false);
         outcome = follow(helper, false, onMessage);
     }
 

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace decodeapart {
@@ -86,8 +87,8 @@ double SetBaseSecondsForTest(double seconds);
 
 /// Test hook: the processes of the helpers that wait ahead of their files.
 std::vector<int> HelpersAheadForTest();
-/// Test hook: the process of the helper that served the last decode on the calling thread (-1: none), and
-/// whether it was one started ahead of its file.
-int LastHelperForTest(bool* ahead = nullptr);
+/// Test hook: the processes of the helpers that served the decodes of the calling thread (a header read and
+/// a decode of a file, say), in order, each with whether it was one started ahead of its file.
+std::vector<std::pair<int, bool>> HelpersOfThreadForTest();
 
 } // namespace decodeapart

@@ -652,17 +652,17 @@ TEST_P(DecodeApartForms, LargePicturesLiveAsLongAsTheirBitmaps) {
     EXPECT_TRUE(samePixels(again[0].get(), library[1].get()));
 }
 
-// The helper that served each file's decode, as the file's thread tells it when its work ends.
+// The helpers that served each file's reads (its header's and its pixels'), as the file's thread tells them
+// when its work ends: each helper's process, and whether it was started ahead.
 std::mutex g_servedMutex;
-std::map<QString, std::pair<int, bool>> g_served; // the helper's process, and whether it was started ahead
+std::map<QString, std::vector<std::pair<int, bool>>> g_served;
 
 void recordServed(QString const& path, bool started) {
     if (started)
         return;
-    bool ahead = false;
-    const int pid = decodeapart::LastHelperForTest(&ahead);
+    const std::vector<std::pair<int, bool>> helpers = decodeapart::HelpersOfThreadForTest();
     const std::lock_guard<std::mutex> lock(g_servedMutex);
-    g_served[path] = {pid, ahead};
+    g_served[path] = helpers;
 }
 
 // The helpers that wait ahead of their files, once at least two do and their number has settled (the same
@@ -729,18 +729,21 @@ TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirO
             EXPECT_EQ(FreeImage_GetWidth(apart.get()), FreeImage_GetWidth(library[i].get()));
             EXPECT_TRUE(samePixels(apart.get(), library[i].get())) << names[i].toStdString();
         }
-        // each file was served by a helper of its own; those that waited served files, those ended none
-        int fromWaiting = 0;
+        // each read was served by a helper of its own; those that waited served files, those ended none
+        int fromWaiting = 0, reads = 0;
         std::set<int> helpers;
         for (const QString& name : names) {
-            const auto [pid, ahead] = g_served[file(name)];
-            EXPECT_GT(pid, 0) << name.toStdString();
-            helpers.insert(pid);
-            const bool waited = std::find(waiting.begin(), waiting.end(), pid) != waiting.end();
-            EXPECT_TRUE(!waited || ahead) << name.toStdString();
-            fromWaiting += waited ? 1 : 0;
+            EXPECT_FALSE(g_served[file(name)].empty()) << name.toStdString();
+            for (const auto& [pid, ahead] : g_served[file(name)]) {
+                EXPECT_GT(pid, 0) << name.toStdString();
+                helpers.insert(pid);
+                ++reads;
+                const bool waited = std::find(waiting.begin(), waiting.end(), pid) != waiting.end();
+                EXPECT_TRUE(!waited || ahead) << name.toStdString();
+                fromWaiting += waited ? 1 : 0;
+            }
         }
-        EXPECT_EQ(helpers.size(), names.size());
+        EXPECT_EQ(int(helpers.size()), reads);
         if (std::string(round) == "ahead") {
             EXPECT_GE(fromWaiting, 1);
         }
