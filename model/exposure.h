@@ -166,6 +166,11 @@ class CExposure : public IExposure {
     /// Makes the tables of the metadata kept from the load, else of those read from the file (once; Reload
     /// makes it read again).
     void LoadExif();
+    /// Makes the tables of metadata read elsewhere (ReadMetadata off the window thread; null: none), as
+    /// LoadExif does; the bitmap stays with the caller.
+    void LoadExifFrom(FIBITMAP* bitmap);
+    /// LoadExif when the load kept metadata; never reads the file, so it never waits on the decoder helper.
+    void LoadKeptExif();
     /// Titles and HTML tables per metadata model; loads them on first use.
     void GetExif(QMap<unsigned int, QString>& titles, QMap<unsigned int, QString>& tables);
     QString GetGPSNSvalue() const;

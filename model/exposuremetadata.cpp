@@ -228,12 +228,21 @@ FIBITMAP* CExposure::ReadMetadata(QString const& path) {
 void CExposure::LoadExif() {
     MP_UI_SetTime();
     FIBITMAP* bitmap = m_pKeptMetadata ? std::exchange(m_pKeptMetadata, nullptr) : ReadMetadata(m_FilePath);
-    if (bitmap) {
-        ParseExif(bitmap);
+    LoadExifFrom(bitmap);
+    if (bitmap)
         FreeImage_Unload(bitmap);
-    }
-    m_bMetadataLoaded = true;
     std::printf("%11.4f ms LoadExif()\n", MP_UI_GetTimeDifference());
+}
+
+void CExposure::LoadExifFrom(FIBITMAP* bitmap) {
+    if (bitmap)
+        ParseExif(bitmap);
+    m_bMetadataLoaded = true;
+}
+
+void CExposure::LoadKeptExif() {
+    if (m_pKeptMetadata)
+        LoadExif();
 }
 
 void CExposure::GetExif(QMap<unsigned int, QString>& titles, QMap<unsigned int, QString>& tables) {

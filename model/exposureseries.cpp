@@ -359,8 +359,10 @@ void CExposureSeries::UpdateMaster() {
     m_pMaster = master;
     if (changed) {
         UpdateSynthetics();
+        // The status bar's ISO and camera, from the metadata the load kept: a read of the file would wait on
+        // the decoder helper; the metadata dock's read off the window thread brings them otherwise.
         if (later)
-            master->LoadExif();
+            master->LoadKeptExif();
     }
 }
 

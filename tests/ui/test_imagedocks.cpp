@@ -9,6 +9,8 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrhistogramdockwidget.h"
 
+#include "decodeapart.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -20,6 +22,10 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <memory>
+
+#include <csignal>
+#include <sys/stat.h>
 
 using viewstest::ViewsTest;
 
@@ -228,6 +234,8 @@ TEST_P(ExifDockTest, SectionTitlesAreTextAndAnImageWithoutMetadataHidesEverySect
     plain.SetFilePath(path);
     EXPECT_TRUE(dock->NoMetadataLabel()->isHidden());
     dock->UpdateExif(&plain);
+    // the file is read off the window thread
+    EXPECT_TRUE(QTest::qWaitFor([dock] { return !dock->NoMetadataLabel()->isHidden(); }, 60000));
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(dock->Section(i)->isHidden()) << i;
     EXPECT_EQ(dock->Content()->height(), 50);
@@ -237,6 +245,82 @@ TEST_P(ExifDockTest, SectionTitlesAreTextAndAnImageWithoutMetadataHidesEverySect
     EXPECT_GE(dock->Content()->width(), dock->NoMetadataLabel()->sizeHint().width());
     dock->ShowTables("a.jpg", titles, tables);
     EXPECT_TRUE(dock->NoMetadataLabel()->isHidden());
+}
+
+// Metadata the load did not keep are read off the window thread. With a decoder helper that hangs, showing
+// them returns at once, the table area empty, and the window takes events while the helper hangs; an answer
+// that comes after another picture was shown is dropped, and its exposure may be gone by then. With the real
+// helper the sections appear once the read ends.
+TEST_P(ExifDockTest, ReadsMetadataWithoutWaitingOnTheDecoderHelper) {
+    m_pWindow->loadExposureLatitude(writeBracket("bracket", 120, 80));
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    CExposure* master = m_pWindow->m_pExposureSeries->GetMaster();
+    ASSERT_NE(master, nullptr);
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    const QString path = m_dir.filePath("tagged.jpg");
+    ASSERT_TRUE(writeJpeg(path, testimg::greyRampX(32, 16)));
+    const bool tagged = hasExiftool() && addMetadata(path);
+    int answers = 0;
+    QObject::connect(dock, &HDRExifDockwidget::metadataRead, dock,
+                     [&](const QString& file, FIBITMAP*) { answers += file == path; });
+    const auto shows = [dock](const QString& file) { return dock->windowTitle().endsWith(": " + file); };
+    const auto emptyArea = [dock] {
+        for (int i = 0; i < HDRExifDockwidget::kSections; ++i)
+            if (!dock->Section(i)->isHidden())
+                return false;
+        return dock->NoMetadataLabel()->isHidden();
+    };
+
+    // a helper that says it has started, then hangs
+    const QString started = m_dir.filePath("helper.pid"), helper = m_dir.filePath("helper");
+    {
+        QFile script(helper);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        const QByteArray pidFile = "\"" + QFile::encodeName(started);
+        script.write("#!/bin/sh\necho $$ > " + pidFile + ".part\"; mv " + pidFile + ".part\" " + pidFile +
+                     "\"; exec sleep 120\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    struct SHelperInUse {
+        QString before;
+        ~SHelperInUse() { decodeapart::SetHelperForTest(before); }
+    } guard{decodeapart::SetHelperForTest(helper)};
+    {
+        auto gone = std::make_unique<CExposure>();
+        gone->SetFilePath(path);
+        dock->UpdateExif(gone.get());
+        EXPECT_TRUE(shows("tagged.jpg")) << dock->windowTitle().toStdString();
+        EXPECT_TRUE(emptyArea());
+        // the event loop runs while the helper hangs
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 60000));
+    }
+    QFile pidFile(started);
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::kill(pid, 0), 0) << "the dock returned while the helper still hangs";
+    // another picture is shown, then the hanging read ends: its answer changes nothing
+    dock->UpdateExif(master);
+    const bool masterSections = dock->Section(0)->isHidden();
+    ::kill(pid, SIGKILL);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 60000));
+    EXPECT_TRUE(shows(master->GetFileName())) << dock->windowTitle().toStdString();
+    EXPECT_EQ(dock->Section(0)->isHidden(), masterSections);
+    EXPECT_EQ(dock->NoMetadataLabel()->isHidden(), !masterSections);
+
+    // the real helper: the tables come once the read ends
+    decodeapart::SetHelperForTest(guard.before);
+    CExposure shown;
+    shown.SetFilePath(path);
+    dock->UpdateExif(&shown);
+    EXPECT_TRUE(shows("tagged.jpg"));
+    EXPECT_TRUE(emptyArea());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 60000));
+    EXPECT_EQ(dock->Section(0)->isHidden(), !tagged);
+    EXPECT_EQ(dock->NoMetadataLabel()->isHidden(), tagged);
+    if (tagged) {
+        EXPECT_TRUE(dock->Browser(0)->toPlainText().contains("Lumo 7")) << dock->Browser(0)->toPlainText().toStdString();
+    }
 }
 
 TEST_P(ExifDockTest, FollowsThePictureThePreviewShows) {

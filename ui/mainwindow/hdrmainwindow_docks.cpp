@@ -2,6 +2,7 @@
 #include "hdrdocks.h"
 #include "hdrtimelinedockwidget.h"
 #include "hdrcomparedockwidget.h"
+#include "exposureseries.h"
 #include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrexposuredockwidget.h"
@@ -156,6 +157,15 @@ void HDRMainWindow::createDocks() {
     m_pExifDock->setObjectName("m_pExifDock");
     m_pExifDock->hide();
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    // The dock reads a file's metadata off the window thread; the exposures of that file still in the series
+    // keep them (the status bar's ISO and camera), so that the next showing needs no read.
+    connect(m_pExifDock, &HDRExifDockwidget::metadataRead, this, [this](const QString& path, FIBITMAP* bitmap) {
+        if (!m_pExposureSeries)
+            return;
+        for (CExposure* e : m_pExposureSeries->Exposures())
+            if (e->GetFilePath() == path && !e->HoldsMetadata())
+                e->LoadExifFrom(bitmap);
+    });
     m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
     m_pHistogramDock->setObjectName("m_pHistogramDock");
     m_pHistogramDock->hide();

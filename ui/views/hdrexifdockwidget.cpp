@@ -7,10 +7,12 @@
 #include "labelledtext.h"
 
 #include <QCloseEvent>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -61,9 +63,38 @@ void HDRExifDockwidget::ShowDefaultCategories() {
 void HDRExifDockwidget::UpdateExif(CExposure* image) {
     if (!image)
         return;
+    const quint64 request = ++m_iRequest;
     QMap<unsigned int, QString> titles, tables;
-    image->GetExif(titles, tables);
-    ShowTables(image->GetFileName(), titles, tables);
+    if (image->HoldsMetadata()) {
+        image->GetExif(titles, tables);
+        ShowTables(image->GetFileName(), titles, tables);
+        return;
+    }
+    // A read of the file waits on the decoder helper, which a hostile file can keep for many seconds: it
+    // runs off the window thread, and the table area stays empty until it ends. The exposure may be gone by
+    // then: the answer names the file, and only the latest request is shown.
+    setWindowTitle(lumivo::labelled(m_Title, image->GetFileName()));
+    for (HDRCollapsible* section : m_pSections)
+        section->hide();
+    m_pNoMetadataLabel->hide();
+    const QString path = image->GetFilePath(), fileName = image->GetFileName();
+    auto* watcher = new QFutureWatcher<FIBITMAP*>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, fileName, request] {
+        watcher->deleteLater();
+        FIBITMAP* bitmap = watcher->result();
+        emit metadataRead(path, bitmap);
+        if (request == m_iRequest) {
+            CExposure reader;
+            reader.SetFilePath(path);
+            reader.LoadExifFrom(bitmap);
+            QMap<unsigned int, QString> readTitles, readTables;
+            reader.GetExif(readTitles, readTables);
+            ShowTables(fileName, readTitles, readTables);
+        }
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+    });
+    watcher->setFuture(QtConcurrent::run(&CExposure::ReadMetadata, path));
 }
 
 void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,

@@ -4,6 +4,8 @@
 
 #include "hdrdockwidget.h"
 
+#include <FreeImage.h>
+
 #include <QMap>
 #include <QString>
 
@@ -20,7 +22,8 @@ class HDRExifDockwidget : public HDRDockWidget {
     HDRExifDockwidget(const QString& title, QWidget* parent = nullptr,
                       Qt::WindowFlags flags = Qt::WindowFlags());
 
-    /// Shows the image's metadata (read from its file on first use); null shows nothing new.
+    /// Shows the image's metadata; null shows nothing new. Metadata not at hand are read from the file off
+    /// the window thread: the sections show once the read ends, unless another image was shown meanwhile.
     void UpdateExif(CExposure* image);
     /// Shows metadata tables as an image prepares them (section titles as plain text, tables as HTML).
     void ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
@@ -42,6 +45,9 @@ class HDRExifDockwidget : public HDRDockWidget {
 
   signals:
     void closeClicked();
+    /// A read UpdateExif began has ended: the metadata of the file at path (null: none), for the exposures
+    /// of that file to take (CExposure::LoadExifFrom) while the signal runs; the bitmap stays with the dock.
+    void metadataRead(const QString& path, FIBITMAP* bitmap);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,4 +60,5 @@ class HDRExifDockwidget : public HDRDockWidget {
     // The tables of the image last shown (a copy: the image may go before the dock redraws).
     bool m_bHasTable = false;
     QMap<unsigned int, QString> m_Titles, m_Tables;
+    quint64 m_iRequest = 0; // the latest UpdateExif: a read that ends after another is not shown
 };
