@@ -101,7 +101,6 @@ SClaim jpegClaim(QFile& file, int64_t at) {
     };
     if (byte(0) != 0xFF || byte(1) != 0xD8)
         return {};
-    bool exifDamaged = false;
     for (int64_t i = 2; i + 4 <= bytes.size();) {
         // libjpeg passes over bytes that are no marker (with a warning) to the next one
         if (byte(i) != 0xFF) {
@@ -128,19 +127,16 @@ SClaim jpegClaim(QFile& file, int64_t at) {
             const uint64_t components = byte(i + 9);
             const bool huffman = marker < 0xC8;
             const uint64_t blocks = ((width + 31) / 32) * ((height + 31) / 32);
-            SClaim claim = claimed(width, height, 8 * std::max<uint64_t>(components, 1),
-                                   huffman ? blocks / 8 : 0, uint64_t(size - at));
-            claim.damaged = exifDamaged;
-            return claim;
+            return claimed(width, height, 8 * std::max<uint64_t>(components, 1), huffman ? blocks / 8 : 0,
+                           uint64_t(size - at));
         }
         if (length < 2)
             return {};
-        // the Exif block is read as its directories say, not as its segment ends: one that does not fit
-        // leaves the picture whole, but its metadata damaged
+        // the library reads the Exif block as its directories say, not as its segment ends
         if (marker == 0xE1 && i + 2 + length <= bytes.size() && length >= 8 &&
             bytes.mid(qsizetype(i + 4), 6) == QByteArray("Exif\0\0", 6) &&
             !exifHoldsTogether(bytes.mid(qsizetype(i + 10), qsizetype(length - 8))))
-            exifDamaged = true;
+            return fault(FAULT_EXIF_OVERRUNS);
         i += 2 + length;
     }
     return {};

@@ -33,6 +33,8 @@ enum EFault {
     FAULT_ROW_MISFIT,
     /// Rows of its picture are missing: its blocks of rows do not hold every row.
     FAULT_ROWS_MISSING,
+    /// Its Exif metadata run past the segment that holds them: a directory or a value lies beyond it.
+    FAULT_EXIF_OVERRUNS,
 };
 
 struct SClaim {
@@ -40,8 +42,7 @@ struct SClaim {
     /// Whether the size below was read from the file (else the library's header is asked).
     bool known = false;
     /// Whether the file is damaged though the library reads its picture whole (an OpenEXR file whose
-    /// table of its rows' places is wrong, but whose rows are all there one after the other; a JPEG whose
-    /// Exif directories run past their segment).
+    /// table of its rows' places is wrong, but whose rows are all there one after the other).
     bool damaged = false;
     unsigned width = 0, height = 0, bitsPerPixel = 0;
 };

@@ -194,6 +194,9 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_ROWS_MISSING:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Zeilen ihres Bildes "
                                                          "fehlen darin."));
+    case claimedsize::FAULT_EXIF_OVERRUNS:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Ihre Exif-Informationen "
+                                                         "reichen über ihren Abschnitt hinaus."));
     case claimedsize::FAULT_NONE: break;
     }
     return QString();
@@ -319,7 +322,7 @@ void CLoadThread::run() {
             }
         }
         // a file damaged though its picture reads whole (an index of its rows that is wrong though every row
-        // was found, Exif directories that run past their segment)
+        // was found)
         warned = warned || claim.damaged;
         // a helper that died or overran (the file is damaged), found no picture, was ended from outside or
         // could not be started: the user reads why

@@ -99,6 +99,10 @@ cmd_test() {
   jemalloc=$( (/sbin/ldconfig -p 2>/dev/null || true) |
     awk '$1 == "libjemalloc.so.2" && /x86-64/ && !found { found = $NF } END { print found }')
   [ -n "$jemalloc" ] || jemalloc=$(dpkg -L libjemalloc2 2>/dev/null | grep -m1 '/libjemalloc\.so\.2$' || true)
+  if [ -z "$jemalloc" ]; then
+    echo "libjemalloc.so.2 not found: the decoder tests cannot run under another allocator" >&2
+    return 1
+  fi
   (cd build/ci && LD_PRELOAD=$jemalloc ctest --output-on-failure -j "$JOBS" --timeout 600 -L model \
     -R 'DecoderWire|DecodeApart|ImageLoader')
   # The calculation core once more under AddressSanitizer and UndefinedBehaviorSanitizer.

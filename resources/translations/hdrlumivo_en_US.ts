@@ -594,6 +594,10 @@
         <translation>The image file is damaged: rows of its picture are missing from it.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus.</source>
+        <translation>The image file is damaged: its Exif information runs past its segment.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
     </message>

@@ -594,6 +594,10 @@
         <translation>El archivo de imagen está dañado: le faltan líneas de su imagen.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus.</source>
+        <translation>El archivo de imagen está dañado: su información Exif se sale de su segmento.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
     </message>

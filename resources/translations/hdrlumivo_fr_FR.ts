@@ -594,6 +594,10 @@
         <translation>Le fichier image est endommagé&#xa0;: des lignes de son image y manquent.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus.</source>
+        <translation>Le fichier image est endommagé&#xa0;: ses informations Exif dépassent leur segment.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
     </message>

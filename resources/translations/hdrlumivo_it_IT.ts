@@ -594,6 +594,10 @@
         <translation>Il file immagine è danneggiato: vi mancano righe della sua immagine.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus.</source>
+        <translation>Il file immagine è danneggiato: le sue informazioni Exif vanno oltre il loro segmento.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
     </message>

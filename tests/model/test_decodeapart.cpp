@@ -296,27 +296,27 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
 }
 // Files whose header alone took the program down while the library read it there (the size check's header,
 // the metadata a JPEG keeps on the series' road into a plane): the header is read in the helper too, or the
-// file's own header shows the fault first. Each is told with its cause, and the sound frames beside it load.
-// The memory is what a small machine has. A JPEG whose Exif directory claims far more entries than its
-// segment holds keeps its picture, told as damaged; the OpenEXR files give none.
+// file's own header shows the fault first (a JPEG whose Exif directory claims far more entries than its
+// segment holds, an OpenEXR file far too small for its size). Each is told with its cause, gives no picture,
+// and the sound frames beside it load. The memory is what a small machine has.
 TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
     const struct SSmallMachine {
         SSmallMachine() { CImageLoader::SetAvailableMemoryForTest(2.0e9); }
         ~SSmallMachine() { CImageLoader::SetAvailableMemoryForTest(0.0); }
     } smallMachine;
-    claimedsize::SClaim tooSmall;
+    claimedsize::SClaim exifOverruns, tooSmall;
+    exifOverruns.fault = claimedsize::FAULT_EXIF_OVERRUNS;
     tooSmall.fault = claimedsize::FAULT_TOO_SMALL;
     tooSmall.width = 3073;
     tooSmall.height = 603981313;
     const struct {
         const char* name;
         QString note;
-        bool picture;
     } cases[] = {
-        {"jpeg_exif_ifd0_65535_entries.jpg", CLoadThread::DamagedText(), true},
+        {"jpeg_exif_ifd0_65535_entries.jpg", CLoadThread::RefusedText(exifOverruns)},
         {"exr_channel_list_endless.exr",
-         CLoadThread::StoppedText("Die Bildbibliothek hat länger als 3 s gebraucht."), false},
-        {"exr_header_asks_4_8_gb.exr", CLoadThread::RefusedText(tooSmall), false},
+         CLoadThread::StoppedText("Die Bildbibliothek hat länger als 3 s gebraucht.")},
+        {"exr_header_asks_4_8_gb.exr", CLoadThread::RefusedText(tooSmall)},
     };
     const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
     const QString before = file("before.jpg"), after = file("after.png");
@@ -333,16 +333,11 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
             loader.Enqueue(path, true);
         loader.Load();
         ASSERT_EQ(loader.GetCount(), 3u);
-        EXPECT_EQ(loader.GetBitmap(1) != nullptr, c.picture);
-        EXPECT_EQ(loader.IsDamaged(1), c.picture);
+        EXPECT_EQ(loader.GetBitmap(1), nullptr);
         EXPECT_EQ(log.count(QString(c.name) + ": " + c.note, MESSAGE_ERROR), 1);
-        for (size_t i : {size_t(0), size_t(1), size_t(2)}) {
-            if (i == 1 && !c.picture)
-                continue;
+        for (size_t i : {size_t(0), size_t(2)}) {
             ASSERT_NE(loader.GetBitmap(i), nullptr);
-            if (i != 1) {
-                EXPECT_EQ(FreeImage_GetWidth(loader.GetBitmap(i)), i == 0 ? 41u : 43u);
-            }
+            EXPECT_EQ(FreeImage_GetWidth(loader.GetBitmap(i)), i == 0 ? 41u : 43u);
             FreeImage_Unload(loader.GetBitmap(i));
         }
     }

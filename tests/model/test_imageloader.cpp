@@ -3,6 +3,7 @@
 #include "model_files.h"
 
 #include "MP_luminance.h"
+#include "claimedsize.h"
 #include "exposure.h"
 #include "imageloader.h"
 #include "jpegfile.h"
@@ -1065,10 +1066,10 @@ TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
 
 } // namespace
 
-// A JPEG whose Exif directories run past their segment: the library reads them on into whatever memory
-// follows. The picture is whole and opens, told as damaged; a sound Exif block, a directory whose values
-// lie in the block and a chain of directories that holds together stay as they are.
-TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsToldAsDamaged) {
+// A JPEG whose Exif directories run past their segment: the library would read them on into whatever memory
+// follows, so the file is refused with that cause before it is read. A sound Exif block and a directory whose
+// values lie in the block open as they are.
+TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
     ASSERT_TRUE(modeltest::writeImage(file("plain.jpg"), testimg::colourRamp(24, 16), FIF_JPEG, false));
     const QByteArray plain = modeltest::readBytes(file("plain.jpg"));
     // a little-endian TIFF block: its main directory at 8 with `count` entries, then what follows
@@ -1095,7 +1096,7 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsToldAsDama
     const struct {
         const char* name;
         QByteArray segment;
-        bool damaged;
+        bool refused;
     } cases[] = {
         {"sound.jpg", exif(1, entry(0x0112, 3, 1, 1), noNext), false},
         {"value inside.jpg", exif(1, entry(0x010F, 2, 6, 26), noNext + QByteArray("Maker\0", 6)), false},
@@ -1110,13 +1111,17 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsToldAsDama
         loader.Enqueue(file(c.name), true);
     }
     loader.Load();
+    claimedsize::SClaim overruns;
+    overruns.fault = claimedsize::FAULT_EXIF_OVERRUNS;
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        ASSERT_NE(loader.GetBitmap(i), nullptr);
-        EXPECT_EQ(FreeImage_GetWidth(loader.GetBitmap(i)), 24u);
-        EXPECT_EQ(loader.IsDamaged(i), cases[i].damaged);
-        EXPECT_EQ(log.count(QString(cases[i].name) + ": " + CLoadThread::DamagedText(), MESSAGE_ERROR),
-                  cases[i].damaged ? 1 : 0);
-        FreeImage_Unload(loader.GetBitmap(i));
+        EXPECT_EQ(log.count(QString(cases[i].name) + ": " + CLoadThread::RefusedText(overruns), MESSAGE_ERROR),
+                  cases[i].refused ? 1 : 0);
+        EXPECT_EQ(loader.GetBitmap(i) == nullptr, cases[i].refused);
+        if (FIBITMAP* picture = loader.GetBitmap(i)) {
+            EXPECT_EQ(FreeImage_GetWidth(picture), 24u);
+            EXPECT_FALSE(loader.IsDamaged(i));
+            FreeImage_Unload(picture);
+        }
     }
 }

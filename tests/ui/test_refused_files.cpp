@@ -144,8 +144,7 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each took the program down) in a
 // folder of single images: the batch run's log names each of them that has a batch ending with the very lines
-// the bracket load shows for it between two sound frames (one whose picture is kept, damaged, with what the
-// batch finds of it), and the sound picture becomes a result.
+// the bracket load shows for it between two sound frames, and the sound picture becomes a result.
 TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGives) {
     const QDir crashers(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers"));
     const QStringList names =
@@ -169,19 +168,8 @@ TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGi
     for (const QString& name : names) {
         if (!batchrules::IsBatchImagePath(name))
             continue; // an ending the batch does not take (".psb"): not read, so not named
-        // a file whose picture the loader keeps, told as damaged (a JPEG whose Exif runs past its segment),
-        // is a picture to the batch, named with what the batch finds of it
-        CImageLoader alone;
-        alone.Enqueue(card + "/" + name, true);
-        alone.Load();
-        if (FIBITMAP* picture = alone.GetBitmap(0)) {
-            FreeImage_Unload(picture);
-            EXPECT_TRUE(alone.IsDamaged(0)) << name.toStdString();
-            EXPECT_TRUE(run.contains(name + ": ")) << name.toStdString() << "\n" << run.toStdString();
-        } else {
-            for (const QString& line : bracket[name])
-                EXPECT_EQ(run.count(line), 1) << line.toStdString() << "\n" << run.toStdString();
-        }
+        for (const QString& line : bracket[name])
+            EXPECT_EQ(run.count(line), 1) << line.toStdString() << "\n" << run.toStdString();
         EXPECT_FALSE(run.contains(name + ": " + notLoaded())) << run.toStdString();
     }
 }
