@@ -211,33 +211,13 @@ bool PixelBytes(const std::string& description, uint64_t* bytes, uint64_t* pixel
 
 namespace {
 
-// The bits a pixel of that image type takes, as the library lays it out; 0 for a type it does not know.
-// A standard bitmap takes one of several depths: there any of them is given back as asked.
-uint64_t typeBits(uint64_t type, uint64_t bpp) {
-    switch (FREE_IMAGE_TYPE(type)) {
-    case FIT_BITMAP: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32 ? bpp : 0;
-    case FIT_UINT16:
-    case FIT_INT16: return 16;
-    case FIT_UINT32:
-    case FIT_INT32:
-    case FIT_FLOAT: return 32;
-    case FIT_DOUBLE:
-    case FIT_RGBA16: return 64;
-    case FIT_RGB16: return 48;
-    case FIT_RGBF: return 96;
-    case FIT_COMPLEX:
-    case FIT_RGBAF: return 128;
-    default: return 0;
-    }
-}
-
 // Whether a layout holds together before anything is allocated for it: a type the library knows with its
 // depth, a size of at least a pixel that the library can count, rows as long as the library makes them
 // (whole bytes, on four bytes' borders), pixels of bytes that are their rows times their height (none for a
 // header) and no more than the machine's memory.
 bool sound(const Layout& l, uint64_t bytes) {
     constexpr uint64_t kMostSide = 0x7FFFFFFF;
-    if (l.bpp == 0 || typeBits(l.type, l.bpp) != l.bpp || l.width < 1 || l.width > kMostSide ||
+    if (!libraryDepth(l.type, l.bpp) || l.width < 1 || l.width > kMostSide ||
         l.height < 1 || l.height > kMostSide)
         return false;
     const uint64_t pitch = ((l.width * l.bpp + 7) / 8 + 3) / 4 * 4;
