@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -100,12 +101,31 @@ int pollOutput(pid_t helper, int fd, int milliseconds) {
     return ready;
 }
 
-// The program's environment, and glibc's heap checks for the helper: an overflow of the library that
-// would not crash at once (a row unpacked past its buffer) ends the helper at the next release of that
-// memory rather than handing back a wrong picture. AddressSanitizer, which must come first, checks the
-// sanitized build's helper itself. glibc's own tunable asks for large pages for the blocks it maps apart
-// (a decoded picture's pixels above all), which fill in far faster than small ones where the system gives
-// them on request.
+// glibc's library of heap checks (which makes MALLOC_CHECK_ work), where this system has it: beside the C
+// library the program runs with, as glibc installs it. Empty where it is not there (an older or another C
+// library): preloaded there, every start of the helper would print the loader's error.
+const std::string& mallocDebugLibrary() {
+    static const std::string path = [] {
+        Dl_info info{};
+        if (!::dladdr(reinterpret_cast<void*>(&::getpid), &info) || !info.dli_fname)
+            return std::string();
+        const std::string libc = info.dli_fname;
+        const size_t slash = libc.rfind('/');
+        const std::string candidate =
+            (slash == std::string::npos ? std::string() : libc.substr(0, slash + 1)) +
+            "libc_malloc_debug.so.0";
+        return slash != std::string::npos && ::access(candidate.c_str(), R_OK) == 0 ? candidate
+                                                                                    : std::string();
+    }();
+    return path;
+}
+
+// The program's environment, and glibc's heap checks for the helper where the system has them: an overflow
+// of the library that would not crash at once (a row unpacked past its buffer) ends the helper at the next
+// release of that memory rather than handing back a wrong picture. AddressSanitizer, which must come first,
+// checks the sanitized build's helper itself. glibc's own tunable asks for large pages for the blocks it
+// maps apart (a decoded picture's pixels above all), which fill in far faster than small ones where the
+// system gives them on request.
 std::vector<std::string> helperEnvironment() {
     std::vector<std::string> out;
     std::string tunables = "GLIBC_TUNABLES=";
@@ -119,7 +139,8 @@ std::vector<std::string> helperEnvironment() {
     out.push_back(tunables + "glibc.malloc.hugetlb=1");
 #if !defined(__SANITIZE_ADDRESS__)
     out.emplace_back("MALLOC_CHECK_=3");
-    out.emplace_back("LD_PRELOAD=libc_malloc_debug.so.0");
+    if (!mallocDebugLibrary().empty())
+        out.push_back("LD_PRELOAD=" + mallocDebugLibrary());
 #endif
     return out;
 }
@@ -261,12 +282,20 @@ class CAhead {
 };
 
 std::atomic<int> s_decoding{0};
-// the helpers that served the decodes of the calling thread, each with whether it was started ahead
+// the helpers that served the last decodes of the calling thread, each with whether it was started ahead
+// (HelpersOfThreadForTest): a thread that lives long, as the window's, keeps no more than these
+constexpr size_t kHelpersKept = 8;
 thread_local std::vector<std::pair<int, bool>> t_helpers;
+
+void served(int pid, bool ahead) {
+    if (t_helpers.size() >= kHelpersKept)
+        t_helpers.erase(t_helpers.begin());
+    t_helpers.emplace_back(pid, ahead);
+}
 
 // What a helper said and how it ended.
 struct SOutcome {
-    SHelperSaid said;
+    decoderwire::SHelperSaid said;
     bool pixelsFollow = false; // the pixels follow the description on the helper's output, still running
     bool overran = false;      // it was killed for its time
     bool killed = false;       // the program killed it
@@ -320,7 +349,7 @@ void end(SHelper& helper, SOutcome& o, int* status) {
 // follow the picture's description on its output is left running after the description.
 SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage) {
     SOutcome o;
-    o.said = SHelperSaid(ahead, onMessage);
+    o.said = decoderwire::SHelperSaid(ahead, onMessage);
     const double test = s_baseSecondsForTest.load();
     o.allowed = test > 0.0 ? test : kBaseSeconds;
     o.start = Clock::now();
@@ -415,58 +444,6 @@ void endFollowing(SHelper& helper, SOutcome& o, int* status) {
 }
 
 } // namespace
-
-// No record of a helper is longer: a picture's description with its metadata and colour profile stays far
-// below it. A longer one is no helper's (or the library ran astray in it) and is not waited for.
-constexpr uint64_t kLongestRecord = uint64_t(256) << 20;
-
-bool SHelperSaid::Read(const char* bytes, size_t size) {
-    if (PixelsNow()) {
-        early.append(bytes, size);
-        return true;
-    }
-    pending.append(bytes, size);
-    decoderwire::Kind kind;
-    std::string payload;
-    while (const size_t used = decoderwire::NextRecord(pending, &kind, &payload)) {
-        pending.erase(0, used);
-        if (ahead && !taken) {
-            // a helper started ahead says first that it has its request: anything else is not its answer
-            // to this file
-            stray = kind != decoderwire::kTaken;
-            if (stray)
-                return false;
-            taken = true;
-            continue;
-        }
-        size_t pos = 0;
-        uint64_t a = 0, b = 0;
-        if (kind == decoderwire::kClaim && decoderwire::GetNumber(payload, pos, 4, &a) &&
-            decoderwire::GetNumber(payload, pos, 4, &b)) {
-            claimed = true;
-            width = a;
-            height = b;
-        } else if (kind == decoderwire::kMessage && decoderwire::GetNumber(payload, pos, 4, &a) && onMessage) {
-            onMessage(FREE_IMAGE_FORMAT(int32_t(uint32_t(a))), payload.c_str() + 4);
-        } else if (kind == decoderwire::kPixelsFollow) {
-            follow = true;
-        } else if (kind == decoderwire::kBitmap) {
-            description = std::move(payload);
-            described = true;
-            if (follow) {
-                early = std::move(pending); // what comes after it are the pixels
-                pending.clear();
-                return true;
-            }
-        } else if (kind == decoderwire::kNothing) {
-            nothing = true;
-        }
-    }
-    size_t pos = 1;
-    uint64_t length = 0;
-    garbled = decoderwire::GetNumber(pending, pos, 4, &length) && length > kLongestRecord;
-    return !garbled;
-}
 
 QString* helperForTest() {
     static QString path;
@@ -572,7 +549,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             outcome = follow(helper, true, onMessage);
             done = outcome.said.taken;
             if (done)
-                t_helpers.emplace_back(pid, true);
+                served(pid, true);
         } else {
             discard(helper);
         }
@@ -585,7 +562,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
                 Fault::HelperMissing,
                 tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
                     .arg(helperPath));
-        t_helpers.emplace_back(helper.pid, false);
+        served(helper.pid, false);
         outcome = follow(helper, false, onMessage);
     }
 
@@ -596,15 +573,20 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         }
         return endsFirst();
     }
+    const QString unreadable =
+        tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder hat unlesbare Daten geschickt."));
     // why a helper gave no picture, told by how it ended
-    const auto ended = [&outcome, &fail](int status) {
+    const auto ended = [&outcome, &fail, &unreadable](int status) {
+        // a slow machine (busy, or swapping) stops a helper as a file that makes the library loop does
         if (outcome.overran)
-            return fail(Fault::File,
-                        tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat länger als %1 s gebraucht."))
-                            .arg(std::lround(outcome.allowed)));
+            return fail(
+                Fault::Overran,
+                tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat für diese Datei länger als %1 s "
+                                                    "gebraucht und wurde angehalten. Die Datei ist "
+                                                    "vielleicht beschädigt."))
+                    .arg(std::lround(outcome.allowed)));
         if (outcome.said.garbled)
-            return fail(Fault::File, tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                                          "Der Bilddecoder hat unlesbare Daten geschickt.")));
+            return fail(Fault::File, unreadable);
         const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         // a signal that ends a process from outside, which the program did not send: the system short of
         // memory or a user ended it, the file may well be sound
@@ -627,6 +609,11 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     const int status = outcome.status;
     if (outcome.overran || outcome.said.garbled || WIFSIGNALED(status))
         return ended(status);
+    if (outcome.said.noMemory && WEXITSTATUS(status) == 0)
+        return fail(Fault::Memory,
+                    tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Lesen dieses Bildes braucht mehr "
+                                                        "Arbeitsspeicher, als ein Bild belegen "
+                                                        "darf.")));
     if (outcome.said.nothing && WEXITSTATUS(status) == 0)
         return fail(Fault::NoPicture, tr(QT_TRANSLATE_NOOP(
                                           "CLoadThread", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.")));
@@ -634,6 +621,17 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         return ended(status);
     const QString wrongSize =
         tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."));
+    // a description the program cannot build a bitmap of, told by what failed
+    const auto refused = [&](decoderwire::Refusal refusal) {
+        if (refusal == decoderwire::Refusal::Description)
+            return fail(Fault::File, unreadable);
+        if (refusal == decoderwire::Refusal::Memory)
+            return fail(
+                Fault::Memory,
+                tr(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist zu groß für den verfügbaren Arbeitsspeicher")));
+        return fail(Fault::File, wrongSize);
+    };
+    decoderwire::Refusal refusal = decoderwire::Refusal::Layout;
     // no picture a helper gives is larger than the memory it was allowed
     uint64_t bytes = 0, at = 0;
     const bool sized = decoderwire::PixelBytes(outcome.said.description, &bytes, &at) && bytes <= limit;
@@ -641,9 +639,12 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         // the pixels come on the helper's output; then it ends
         FIBITMAP* bitmap = nullptr;
         if (sized)
-            bitmap = decoderwire::Build(outcome.said.description, bytes, [&helper, &outcome](char* into, uint64_t n) {
-                return readFollowing(helper, outcome, into, n);
-            });
+            bitmap = decoderwire::Build(
+                outcome.said.description, bytes,
+                [&helper, &outcome](char* into, uint64_t n) {
+                    return readFollowing(helper, outcome, into, n);
+                },
+                &refusal);
         int how = 0;
         if (bitmap) {
             helper.request.reset(); // the helper may release its pixels now: all of them are here
@@ -662,16 +663,14 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         // it overran, or ended of itself (it was not stopped here) by a signal or with an error
         if (outcome.overran || ((bitmap || outcome.cut) && (WIFSIGNALED(how) || WEXITSTATUS(how) != 0)))
             return ended(how);
-        return fail(Fault::File, wrongSize);
+        return refused(refusal);
     }
     struct stat info {};
     if (!sized || ::fstat(helper.shared.fd, &info) != 0 ||
         (bytes && (at > uint64_t(info.st_size) || uint64_t(info.st_size) - at < bytes)))
         return fail(Fault::File, wrongSize);
-    FIBITMAP* bitmap = decoderwire::Build(outcome.said.description, helper.shared.fd, bytes);
-    if (!bitmap)
-        return fail(Fault::File, wrongSize);
-    return bitmap;
+    FIBITMAP* bitmap = decoderwire::Build(outcome.said.description, helper.shared.fd, bytes, &refusal);
+    return bitmap ? bitmap : refused(refusal);
 }
 
 } // namespace decodeapart

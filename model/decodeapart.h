@@ -7,27 +7,28 @@
 // output, each read into the library's own allocation of the bitmap, which has the metadata, colour profile
 // and layout the library gave.
 
+#include "decoderwire.h"
+
 #include <FreeImage.h>
 
 #include <QByteArray>
 #include <QString>
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace decodeapart {
 
 /// Called on the decoding thread for each message the library gave in the helper, in order.
-using MessageHandler = void (*)(FREE_IMAGE_FORMAT format, const char* message);
+using MessageHandler = decoderwire::MessageHandler;
 
 /// What kept a decode from giving a picture, as far as it tells whose fault it is.
 enum class Fault {
     None,         ///< a picture came
-    File,         ///< the library died on the file, overran its time or gave back what does not hold together
+    File,         ///< the library died on the file or gave back what does not hold together
+    Overran,      ///< the library took longer than its time: the file may be damaged, or the machine slow
     NoPicture,    ///< the library found no picture in the file
+    Memory,       ///< the decode needs more memory than a decode may take (or than the program has left)
     EndedOutside, ///< the helper was ended by another (the system short of memory, a user) before it finished
     HelperMissing ///< the helper could not be started: the program is at fault, not the file
 };
@@ -39,34 +40,6 @@ enum class Fault {
 /// program is ending: EndAll).
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
                  QString* failure, Fault* fault = nullptr);
-
-/// What the records on a helper's output said so far, read piece by piece as they come (decoderwire.h).
-struct SHelperSaid {
-    /// ahead: the helper was started ahead of its file and says first that it has its request.
-    explicit SHelperSaid(bool ahead = false, MessageHandler onMessage = nullptr)
-        : ahead(ahead), onMessage(onMessage) {}
-    /// Reads the next bytes of the output. False when the helper is to be heard no more: started ahead,
-    /// it said something else before it had its request (stray), or it began a record longer than any a
-    /// helper writes (garbled).
-    bool Read(const char* bytes, size_t size);
-    /// Whether the picture's description has come and its pixels follow it on the output; then the bytes
-    /// read after it are the first of the pixels (early), and Read takes every further byte as pixels.
-    bool PixelsNow() const { return described && follow; }
-
-    bool ahead;
-    MessageHandler onMessage;
-    bool taken = false;     // a helper started ahead said it has its request
-    bool stray = false;     // a helper started ahead said something else first
-    bool garbled = false;   // a record longer than any a helper writes began
-    bool claimed = false;   // the header's size came
-    uint64_t width = 0, height = 0;
-    bool described = false; // the picture was described
-    bool nothing = false;   // the library gave no picture
-    bool follow = false;    // the pixels follow the description on the output
-    std::string description;
-    std::string early;      // the first of the pixels
-    std::string pending;    // the start of a record not yet whole
-};
 
 /// The program ends: every decode under way stops at once (its helper killed) and fails, as does every
 /// one asked for from now on, until Resume. Safe to call from a signal handler.
@@ -87,8 +60,9 @@ double SetBaseSecondsForTest(double seconds);
 
 /// Test hook: the processes of the helpers that wait ahead of their files.
 std::vector<int> HelpersAheadForTest();
-/// Test hook: the processes of the helpers that served the decodes of the calling thread (a header read and
-/// a decode of a file, say), in order, each with whether it was one started ahead of its file.
+/// Test hook: the processes of the helpers that served the last decodes of the calling thread (a header read
+/// and a decode of a file, say; at most the last eight), in order, each with whether it was one started
+/// ahead of its file.
 std::vector<std::pair<int, bool>> HelpersOfThreadForTest();
 
 } // namespace decodeapart

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include <sys/prctl.h>
@@ -81,6 +82,16 @@ bool stream(const char* bits, uint64_t bytes) {
             break; // the program is gone (or the output is no pipe)
     }
     return done == bytes;
+}
+
+// Whether an allocation of the library's by new failed: under the helper's memory limit, the decode needed
+// more memory than a decode may take. The library catches the failure in some of its readers and gives no
+// bitmap; it is told as what it is all the same.
+bool s_newFailed = false;
+
+void newFailed() {
+    s_newFailed = true;
+    throw std::bad_alloc();
 }
 
 // Waits until the program closes the helper's input (or is gone).
@@ -150,20 +161,28 @@ int main(int argc, char** argv) {
 #else
     (void)limit;
 #endif
-    // the size the header claims: the program gives a larger picture more time (a header read alone is
-    // not read twice)
-    if (FreeImage_FIFSupportsNoPixels(format) && format != FIF_RAW && !(flags & FIF_LOAD_NOPIXELS)) {
-        if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
-            std::string claim;
-            decoderwire::PutNumber(claim, FreeImage_GetWidth(header), 4);
-            decoderwire::PutNumber(claim, FreeImage_GetHeight(header), 4);
-            send(decoderwire::kClaim, claim);
-            FreeImage_Unload(header);
+    std::set_new_handler(newFailed);
+    FIBITMAP* bitmap = nullptr;
+    try {
+        // the size the header claims: the program gives a larger picture more time (a header read alone is
+        // not read twice)
+        if (FreeImage_FIFSupportsNoPixels(format) && format != FIF_RAW && !(flags & FIF_LOAD_NOPIXELS)) {
+            if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
+                std::string claim;
+                decoderwire::PutNumber(claim, FreeImage_GetWidth(header), 4);
+                decoderwire::PutNumber(claim, FreeImage_GetHeight(header), 4);
+                send(decoderwire::kClaim, claim);
+                FreeImage_Unload(header);
+            }
         }
+        bitmap = FreeImage_Load(format, path, flags);
+    } catch (const std::bad_alloc&) {
+        // an allocation the library did not catch itself: nothing of its state is used any more
+        s_newFailed = true;
+        bitmap = nullptr;
     }
-    FIBITMAP* bitmap = FreeImage_Load(format, path, flags);
     if (!bitmap) {
-        send(decoderwire::kNothing, std::string());
+        send(s_newFailed ? decoderwire::kNoMemory : decoderwire::kNothing, std::string());
         return 0;
     }
     const char* bits = reinterpret_cast<const char*>(FreeImage_GetBits(bitmap));

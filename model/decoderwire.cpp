@@ -52,6 +52,59 @@ void PutNumber(std::string& out, uint64_t value, int bytes) {
         out.push_back(char((value >> (8 * i)) & 0xFF));
 }
 
+// No record of a helper is longer: a picture's description with its metadata and colour profile stays far
+// below it. A longer one is no helper's (or the library ran astray in it) and is not waited for.
+constexpr uint64_t kLongestRecord = uint64_t(256) << 20;
+
+bool SHelperSaid::Read(const char* bytes, size_t size) {
+    if (PixelsNow()) {
+        early.append(bytes, size);
+        return true;
+    }
+    pending.append(bytes, size);
+    Kind kind;
+    std::string payload;
+    while (const size_t used = NextRecord(pending, &kind, &payload)) {
+        pending.erase(0, used);
+        if (ahead && !taken) {
+            // a helper started ahead says first that it has its request: anything else is not its answer
+            // to this file
+            stray = kind != kTaken;
+            if (stray)
+                return false;
+            taken = true;
+            continue;
+        }
+        size_t pos = 0;
+        uint64_t a = 0, b = 0;
+        if (kind == kClaim && GetNumber(payload, pos, 4, &a) && GetNumber(payload, pos, 4, &b)) {
+            claimed = true;
+            width = a;
+            height = b;
+        } else if (kind == kMessage && GetNumber(payload, pos, 4, &a) && onMessage) {
+            onMessage(FREE_IMAGE_FORMAT(int32_t(uint32_t(a))), payload.c_str() + 4);
+        } else if (kind == kPixelsFollow) {
+            follow = true;
+        } else if (kind == kBitmap) {
+            description = std::move(payload);
+            described = true;
+            if (follow) {
+                early = std::move(pending); // what comes after it are the pixels
+                pending.clear();
+                return true;
+            }
+        } else if (kind == kNothing) {
+            nothing = true;
+        } else if (kind == kNoMemory) {
+            noMemory = true;
+        }
+    }
+    size_t pos = 1;
+    uint64_t length = 0;
+    garbled = GetNumber(pending, pos, 4, &length) && length > kLongestRecord;
+    return !garbled;
+}
+
 bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value) {
     if (pos > in.size() || in.size() - pos < size_t(bytes))
         return false;
@@ -230,27 +283,39 @@ bool sound(const Layout& l, uint64_t bytes) {
 }
 
 // The rest of the description after the layout into the bitmap: resolution, palette, transparency,
-// background, colour profile and metadata. False when it does not hold together.
+// background, colour profile and metadata. False when it does not hold together or the library refuses a
+// part of it.
 bool describeInto(FIBITMAP* b, const std::string& in, size_t pos);
 
 // The bitmap of a description, its pixels (bytes long) filled in by fill, in the library's own allocation;
 // the description is checked before anything is allocated.
-FIBITMAP* build(const std::string& in, uint64_t bytes,
-                const std::function<bool(char*, const Layout&)>& fill) {
+FIBITMAP* build(const std::string& in, uint64_t bytes, const std::function<bool(char*, const Layout&)>& fill,
+                Refusal* refusal) {
+    Refusal ignored = Refusal::None;
+    Refusal& why = refusal ? *refusal : ignored;
+    why = Refusal::Layout;
     size_t pos = 0;
     Layout l;
     if (!readLayout(in, pos, &l) || !sound(l, bytes))
         return nullptr;
     FIBITMAP* b = FreeImage_AllocateHeaderT(!l.pixels, FREE_IMAGE_TYPE(l.type), int(l.width), int(l.height),
                                             int(l.bpp), unsigned(l.red), unsigned(l.green), unsigned(l.blue));
-    if (!b)
+    if (!b) {
+        why = Refusal::Memory;
         return nullptr;
+    }
     // the library's layout must be the helper's, row for row
     bool ok = FreeImage_GetImageType(b) == FREE_IMAGE_TYPE(l.type) && FreeImage_GetBPP(b) == l.bpp &&
-              FreeImage_GetPitch(b) == l.pitch;
-    if (ok && l.pixels)
+              FreeImage_GetPitch(b) == l.pitch && (!l.pixels || FreeImage_GetBits(b));
+    if (ok && l.pixels) {
         ok = fill(reinterpret_cast<char*>(FreeImage_GetBits(b)), l);
-    if (!ok || !describeInto(b, in, pos)) {
+        why = ok ? why : Refusal::Pixels;
+    }
+    if (ok) {
+        ok = describeInto(b, in, pos);
+        why = ok ? Refusal::None : Refusal::Description;
+    }
+    if (!ok) {
         FreeImage_Unload(b);
         return nullptr;
     }
@@ -259,17 +324,41 @@ FIBITMAP* build(const std::string& in, uint64_t bytes,
 
 } // namespace
 
-FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
-    return build(in, bytes, [sharedMemory, bytes](char* bits, const Layout& l) {
-        return MoveAt(sharedMemory, bits, bytes, l.at, false);
-    });
+FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes, Refusal* refusal) {
+    return build(
+        in, bytes,
+        [sharedMemory, bytes](char* bits, const Layout& l) {
+            return MoveAt(sharedMemory, bits, bytes, l.at, false);
+        },
+        refusal);
 }
 
-FIBITMAP* Build(const std::string& in, uint64_t bytes, const std::function<bool(char*, uint64_t)>& fill) {
-    return build(in, bytes, [&fill, bytes](char* bits, const Layout&) { return fill(bits, bytes); });
+FIBITMAP* Build(const std::string& in, uint64_t bytes, const std::function<bool(char*, uint64_t)>& fill,
+                Refusal* refusal) {
+    return build(
+        in, bytes, [&fill, bytes](char* bits, const Layout&) { return fill(bits, bytes); }, refusal);
 }
 
 namespace {
+
+// A tag of the description into the bitmap's model, as the library keeps it. False when the library refuses
+// it (its values are not as many bytes as its count and type make, say): a refused tag would leave the model
+// behind as a table without tags, whose walk hands out a tag that is none.
+bool addTag(FIBITMAP* b, FREE_IMAGE_MDMODEL model, const std::string& key, const std::string& description,
+            uint64_t id, uint64_t type, uint64_t values, const std::string& value) {
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return false;
+    bool ok = FreeImage_SetTagKey(tag, key.c_str()) &&
+              (description.empty() || FreeImage_SetTagDescription(tag, description.c_str())) &&
+              FreeImage_SetTagID(tag, WORD(id)) && FreeImage_SetTagType(tag, FREE_IMAGE_MDTYPE(type)) &&
+              FreeImage_SetTagCount(tag, DWORD(values)) && FreeImage_SetTagLength(tag, DWORD(value.size())) &&
+              FreeImage_SetTagValue(tag, value.data()) && FreeImage_SetMetadata(model, b, key.c_str(), tag);
+    FreeImage_DeleteTag(tag);
+    // the library keeps a copy of its own under the key
+    FITAG* kept = nullptr;
+    return ok && FreeImage_GetMetadata(model, b, key.c_str(), &kept) && kept;
+}
 
 bool describeInto(FIBITMAP* b, const std::string& in, size_t pos) {
     bool ok = true;
@@ -301,16 +390,22 @@ bool describeInto(FIBITMAP* b, const std::string& in, size_t pos) {
         RGBQUAD background;
         std::memcpy(&background, in.data() + pos, sizeof(background));
         pos += sizeof(background);
-        if (hasBackground)
-            FreeImage_SetBackgroundColor(b, &background);
+        ok = !hasBackground || FreeImage_SetBackgroundColor(b, &background);
     }
     uint64_t profileFlags = 0, profileSize = 0;
     ok = ok && GetNumber(in, pos, 2, &profileFlags) && GetNumber(in, pos, 4, &profileSize) &&
          in.size() - pos >= profileSize;
-    if (ok) {
-        if (profileSize)
+    if (ok && profileSize) {
+        // the library hands back its (empty) profile where it could not keep the data
+        const FIICCPROFILE* profile =
             FreeImage_CreateICCProfile(b, const_cast<char*>(in.data() + pos), long(profileSize));
-        FreeImage_GetICCProfile(b)->flags = WORD(profileFlags);
+        ok = profile && profile->data && uint64_t(profile->size) == profileSize;
+    }
+    if (ok) {
+        FIICCPROFILE* profile = FreeImage_GetICCProfile(b);
+        ok = profile != nullptr;
+        if (ok)
+            profile->flags = WORD(profileFlags);
         pos += size_t(profileSize);
     }
     for (int model = kFirstModel; ok && model <= kLastModel; ++model) {
@@ -323,17 +418,7 @@ bool describeInto(FIBITMAP* b, const std::string& in, size_t pos) {
                  GetNumber(in, pos, 2, &type) && GetNumber(in, pos, 4, &values) && getText(in, pos, &value);
             if (!ok)
                 break;
-            FITAG* tag = FreeImage_CreateTag();
-            FreeImage_SetTagKey(tag, key.c_str());
-            if (!description.empty())
-                FreeImage_SetTagDescription(tag, description.c_str());
-            FreeImage_SetTagID(tag, WORD(id));
-            FreeImage_SetTagType(tag, FREE_IMAGE_MDTYPE(type));
-            FreeImage_SetTagCount(tag, DWORD(values));
-            FreeImage_SetTagLength(tag, DWORD(value.size()));
-            FreeImage_SetTagValue(tag, value.data());
-            FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), b, key.c_str(), tag);
-            FreeImage_DeleteTag(tag);
+            ok = addTag(b, FREE_IMAGE_MDMODEL(model), key, description, id, type, values, value);
         }
     }
     return ok;

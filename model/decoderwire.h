@@ -2,7 +2,8 @@
 // What the decoder helper and the program say to each other. The helper writes records to its standard
 // output: the size a header claims, each message of the image library, and at the end the decoded
 // bitmap's description (type, size, layout, palette, colour profile and every metadata tag) while its
-// pixels go into the shared memory the program handed it, or follow the description on the output. Plain C++
+// pixels go into the shared memory the program handed it, or follow the description on the output. The
+// program reads those records as they come (SHelperSaid) and builds the bitmap of them (Build). Plain C++
 // and the image library only: the helper links nothing else.
 
 #include <FreeImage.h>
@@ -21,13 +22,15 @@ namespace decoderwire {
 
 /// The record kinds, one byte each, followed by the payload's length (4 bytes) and the payload.
 enum Kind : char {
-    kClaim = 'C',   ///< the header's width and height (4 bytes each), before the pixels are decoded
-    kMessage = 'M', ///< a message of the image library: its format (4 bytes), then the text
-    kBitmap = 'B',  ///< the decoded bitmap's description (see Describe); its pixels are in shared memory
-                    ///< unless they follow it (kPixelsFollow)
-    kNothing = 'N', ///< the library gave no bitmap
-    kRequest = 'R', ///< to a helper started ahead: the file, format, flags and memory limit (see Request)
-    kTaken = 'T',   ///< a helper started ahead has its request and decodes now
+    kClaim = 'C',    ///< the header's width and height (4 bytes each), before the pixels are decoded
+    kMessage = 'M',  ///< a message of the image library: its format (4 bytes), then the text
+    kBitmap = 'B',   ///< the decoded bitmap's description (see Describe); its pixels are in shared memory
+                     ///< unless they follow it (kPixelsFollow)
+    kNothing = 'N',  ///< the library gave no bitmap
+    kNoMemory = 'O', ///< the library gave no bitmap: the decode needed more memory than it may take (an
+                     ///< allocation of the library's failed under the helper's memory limit)
+    kRequest = 'R',  ///< to a helper started ahead: the file, format, flags and memory limit (see Request)
+    kTaken = 'T',    ///< a helper started ahead has its request and decodes now
     kPixelsFollow = 'P', ///< before the bitmap: its pixels follow its description on the output, not in
                          ///< shared memory
 };
@@ -61,15 +64,60 @@ std::string Describe(FIBITMAP* bitmap, uint64_t pixelsAt);
 /// Writes bytes of memory into the shared memory at that offset (or reads them from there), all of them:
 /// false when it could not.
 bool MoveAt(int fd, char* memory, uint64_t bytes, uint64_t at, bool writing);
+/// Called for each message of the image library the helper passes on, in order.
+using MessageHandler = void (*)(FREE_IMAGE_FORMAT format, const char* message);
+
+/// What the records on a helper's output said so far, read piece by piece as they come.
+struct SHelperSaid {
+    /// ahead: the helper was started ahead of its file and says first that it has its request.
+    explicit SHelperSaid(bool ahead = false, MessageHandler onMessage = nullptr)
+        : ahead(ahead), onMessage(onMessage) {}
+    /// Reads the next bytes of the output. False when the helper is to be heard no more: started ahead,
+    /// it said something else before it had its request (stray), or it began a record longer than any a
+    /// helper writes (garbled).
+    bool Read(const char* bytes, size_t size);
+    /// Whether the picture's description has come and its pixels follow it on the output; then the bytes
+    /// read after it are the first of the pixels (early), and Read takes every further byte as pixels.
+    bool PixelsNow() const { return described && follow; }
+
+    bool ahead;
+    MessageHandler onMessage;
+    bool taken = false;   // a helper started ahead said it has its request
+    bool stray = false;   // a helper started ahead said something else first
+    bool garbled = false; // a record longer than any a helper writes began
+    bool claimed = false; // the header's size came
+    uint64_t width = 0, height = 0;
+    bool described = false; // the picture was described
+    bool nothing = false;   // the library gave no picture
+    bool noMemory = false;  // the library gave no picture: its decode needed more memory than it may take
+    bool follow = false;    // the pixels follow the description on the output
+    std::string description;
+    std::string early;   // the first of the pixels
+    std::string pending; // the start of a record not yet whole
+};
+
+/// Why Build made no bitmap of a description.
+enum class Refusal {
+    None,       ///< it was built
+    Layout,     ///< a layout the library does not make, or pixels of another length than its rows need
+    Memory,     ///< the program's memory could not hold the bitmap
+    Pixels,     ///< its pixels could not be read whole
+    Description ///< the rest of the description (palette, transparency, colour profile, metadata) does not
+                ///< hold together, or the library refused a part of it (a tag whose values are not its
+                ///< count)
+};
+
 /// Bytes the pixels of a described bitmap take in shared memory (its pitch times its height; 0 for a
 /// header without pixels) and where they start; false when the description cannot be read.
 bool PixelBytes(const std::string& description, uint64_t* bytes, uint64_t* pixelsAt);
 /// A bitmap built from its description, its pixels (bytes long, as PixelBytes said) read from the shared
-/// memory into the library's own allocation; null when the description does not hold together or the
-/// memory is short.
-FIBITMAP* Build(const std::string& description, int sharedMemory, uint64_t bytes);
+/// memory into the library's own allocation; null when the description does not hold together, the library
+/// refuses a part of it or the memory is short (refusal, when given, says which).
+FIBITMAP* Build(const std::string& description, int sharedMemory, uint64_t bytes, Refusal* refusal = nullptr);
 /// A bitmap built from its description, its pixels (bytes long) filled in by fill, which is handed the
-/// library's own allocation of them. Null when the description does not hold together or fill fails.
-FIBITMAP* Build(const std::string& description, uint64_t bytes, const std::function<bool(char*, uint64_t)>& fill);
+/// library's own allocation of them. Null when the description does not hold together, the library refuses a
+/// part of it or fill fails (refusal, when given, says which).
+FIBITMAP* Build(const std::string& description, uint64_t bytes,
+                const std::function<bool(char*, uint64_t)>& fill, Refusal* refusal = nullptr);
 
 } // namespace decoderwire

@@ -162,6 +162,14 @@ void CLoadThread::Report(int level, QString const& text) const {
     modelservices::AddMessage(1, level, lumivo::labelled(CExposure::ExtractFileName(m_Path), text));
 }
 
+void CLoadThread::ReportFailure(QString const& failure, decodeapart::Fault fault) {
+    // a helper that cannot be started fails every file alike: the loader says so once
+    if (fault == decodeapart::Fault::HelperMissing && !decodeapart::Ending())
+        m_HelperMissing = failure;
+    else
+        Report(MESSAGE_ERROR, failure);
+}
+
 QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
     switch (claim.fault) {
     case claimedsize::FAULT_CUT_DESCRIPTION:
@@ -210,9 +218,10 @@ bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, cons
     FIBITMAP* header = nullptr;
     if (FreeImage_FIFSupportsNoPixels(type) && (keepHeader || !claim.known)) {
         QString failure;
-        header = DecodeTellingDamage(type, path, FIF_LOAD_NOPIXELS, nullptr, &failure);
+        decodeapart::Fault fault = decodeapart::Fault::None;
+        header = DecodeTellingDamage(type, path, FIF_LOAD_NOPIXELS, nullptr, &failure, &fault);
         if (!failure.isEmpty()) {
-            Report(MESSAGE_ERROR, failure);
+            ReportFailure(failure, fault);
             return false;
         }
     }
@@ -327,7 +336,7 @@ void CLoadThread::run() {
         // a helper that died or overran (the file is damaged), found no picture, was ended from outside or
         // could not be started: the user reads why
         if (!m_Failure.isEmpty())
-            Report(MESSAGE_ERROR, m_Failure);
+            ReportFailure(m_Failure, m_FailureFault);
         // An error, not a warning: the user must read it, and the progress window holds its log open only
         // for errors.
         if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
@@ -423,7 +432,7 @@ long long CLoadThread::ReplaceNonFinite(FIBITMAP* bitmap) {
 }
 
 FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
-                                           bool* damaged, QString* failure) {
+                                           bool* damaged, QString* failure, decodeapart::Fault* kind) {
     // the messages reach the counter only through the program's handler, whoever decodes first
     CImageLoader::InstallMessageHandler();
     int messages = 0;
@@ -432,18 +441,21 @@ FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray co
     FIBITMAP* bitmap = decodeapart::Decode(type, path, flags, freeImageMessage, failure, &fault);
     t_pDecodeMessages = nullptr;
     // the file is told as damaged where the library died on it, or found no picture in a format that gives
-    // none of a damaged file; a helper ended from outside or not started says so alone
+    // none of a damaged file; a helper that overran its time, needed more memory than a decode may take, was
+    // ended from outside or not started says so alone
     if (failure && (fault == decodeapart::Fault::File ||
                     (fault == decodeapart::Fault::NoPicture && GivesNothingWhenDamaged(type))))
         *failure = StoppedText(*failure);
     if (damaged)
         *damaged = messages > 0;
+    if (kind)
+        *kind = fault;
     return bitmap;
 }
 
 bool CLoadThread::DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags) {
     bool damaged = false;
-    m_pBitmap = DecodeTellingDamage(type, path, flags, &damaged, &m_Failure);
+    m_pBitmap = DecodeTellingDamage(type, path, flags, &damaged, &m_Failure, &m_FailureFault);
     return damaged;
 }
 
@@ -552,6 +564,12 @@ void CImageLoader::Load() {
     modelservices::AddMessage(1, MESSAGE_INFO, trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Ladevorgang")));
     for (;;) {
         if (AllFinished()) {
+            // the helper that could not be started, once for the whole load
+            QString helperMissing;
+            for (const CLoadThread* t : m_Threads)
+                helperMissing = helperMissing.isEmpty() ? t->GetHelperMissing() : helperMissing;
+            if (!helperMissing.isEmpty())
+                modelservices::AddMessage(1, MESSAGE_ERROR, helperMissing);
             for (const CLoadThread* t : m_Threads) {
                 m_Bitmaps.push_back(t->GetBitmap());
                 m_Luminances.push_back(t->GetLuminance());

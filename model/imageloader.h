@@ -14,6 +14,9 @@
 namespace claimedsize {
 struct SClaim;
 }
+namespace decodeapart {
+enum class Fault;
+}
 namespace modelservices {
 class CErrorLines;
 }
@@ -66,9 +69,14 @@ class CLoadThread : public QThread {
     /// calling thread; damaged (when given) says whether one of them told of damage (a file cut short,
     /// corrupt data) though a bitmap may have come. When the helper died or overran, failure (when given)
     /// is the whole note the user reads of the file (StoppedText), and the result is null; when the library
-    /// found no picture, the helper was ended from outside or could not be started, it says so alone.
+    /// found no picture, overran its time, needed more memory than a decode may take, was ended from outside
+    /// or could not be started, it says so alone. fault (when given) says what kind of failure it was.
     static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
-                                         bool* damaged, QString* failure = nullptr);
+                                         bool* damaged, QString* failure = nullptr,
+                                         decodeapart::Fault* fault = nullptr);
+    /// The note that the decoder helper could not be started, when it could not for this file (else empty):
+    /// the loader tells it once for all its files.
+    QString const& GetHelperMissing() const { return m_HelperMissing; }
     /// What the user reads of a file the decoder helper stopped on: the note of a damaged file that cannot
     /// be read (UnreadableText) and the cause.
     static QString StoppedText(QString const& failure);
@@ -87,6 +95,8 @@ class CLoadThread : public QThread {
     bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
                    FIBITMAP** keepHeader = nullptr);
     void Report(int level, QString const& text) const;
+    /// Reports why the decoder helper gave no picture; that it could not be started is kept for the loader.
+    void ReportFailure(QString const& failure, decodeapart::Fault fault);
 
     /// Decodes with the library's messages of this thread watched; true when one told of damage.
     bool DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags);
@@ -102,6 +112,8 @@ class CLoadThread : public QThread {
     unsigned short* m_pPlane = nullptr;
     FIBITMAP* m_pMetadata = nullptr;
     QString m_Failure; // the note of a file the decoder helper gave no picture of (DecodeTellingDamage)
+    decodeapart::Fault m_FailureFault{}; // what kind of failure it was
+    QString m_HelperMissing;             // the note that the helper could not be started
     PlaneFilter m_PlaneFilter = nullptr;
     modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
 };

@@ -5735,6 +5735,14 @@
             <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
             <translation>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</translation>
         </message>
+        <message>
+            <source>Die Bildbibliothek hat für diese Datei länger als %1 s gebraucht und wurde angehalten. Die Datei ist vielleicht beschädigt.</source>
+            <translation>Die Bildbibliothek hat für diese Datei länger als %1 s gebraucht und wurde angehalten. Die Datei ist vielleicht beschädigt.</translation>
+        </message>
+        <message>
+            <source>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</source>
+            <translation>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</translation>
+        </message>
     </context>
     <context>
         <name>HDRTonemappingListWidget</name>

@@ -538,8 +538,12 @@
         <translation>The image library handed back a picture of the wrong size.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
-        <translation>The image library took longer than %1 s.</translation>
+        <source>Die Bildbibliothek hat für diese Datei länger als %1 s gebraucht und wurde angehalten. Die Datei ist vielleicht beschädigt.</source>
+        <translation>The image library took longer than %1 s over this file and was stopped. The file may be damaged.</translation>
+    </message>
+    <message>
+        <source>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</source>
+        <translation>Reading this picture needs more memory than a picture may take.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>

@@ -538,8 +538,12 @@
         <translation>La biblioteca de imágenes devolvió una imagen de tamaño incorrecto.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
-        <translation>La biblioteca de imágenes tardó más de %1 s.</translation>
+        <source>Die Bildbibliothek hat für diese Datei länger als %1 s gebraucht und wurde angehalten. Die Datei ist vielleicht beschädigt.</source>
+        <translation>La biblioteca de imágenes tardó más de %1 s con este archivo y se detuvo. Puede que el archivo esté dañado.</translation>
+    </message>
+    <message>
+        <source>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</source>
+        <translation>Leer esta imagen requiere más memoria de la que puede ocupar una imagen.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>

@@ -538,8 +538,12 @@
         <translation>La bibliothèque d&apos;images a rendu une image de taille erronée.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
-        <translation>La bibliothèque d&apos;images a mis plus de %1&#xa0;s.</translation>
+        <source>Die Bildbibliothek hat für diese Datei länger als %1 s gebraucht und wurde angehalten. Die Datei ist vielleicht beschädigt.</source>
+        <translation>La bibliothèque d&apos;images a mis plus de %1&#xa0;s pour ce fichier et a été arrêtée. Le fichier est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</source>
+        <translation>La lecture de cette image demande plus de mémoire qu&apos;une image ne peut en occuper.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>

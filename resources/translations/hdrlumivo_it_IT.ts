@@ -538,8 +538,12 @@
         <translation>La libreria di immagini ha restituito un&apos;immagine di dimensioni errate.</translation>
     </message>
     <message>
-        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
-        <translation>La libreria di immagini ha impiegato più di %1 s.</translation>
+        <source>Die Bildbibliothek hat für diese Datei länger als %1 s gebraucht und wurde angehalten. Die Datei ist vielleicht beschädigt.</source>
+        <translation>La libreria di immagini ha impiegato più di %1 s per questo file ed è stata fermata. Il file potrebbe essere danneggiato.</translation>
+    </message>
+    <message>
+        <source>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</source>
+        <translation>La lettura di questa immagine richiede più memoria di quanta ne possa occupare un&apos;immagine.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).</source>

@@ -3,9 +3,10 @@
 // made into a bitmap, from shared memory or as they follow on the output. Nothing is read past its bytes,
 // nothing larger than they allow is made, and what is read back is what was written.
 //
+// A bitmap built is walked as the program walks it: its metadata tag by tag, as many as the library counts.
+//
 // The first byte: bit 0 a helper started ahead, bit 1 the pixels from shared memory, bits 2-7 the size of
 // the pieces the output comes in; the rest is the helper's output (and, read whole, a request).
-#include "decodeapart.h"
 #include "decoderwire.h"
 
 #include <FreeImage.h>
@@ -47,7 +48,47 @@ void readRecords(const std::string& output) {
     }
 }
 
-void build(const decodeapart::SHelperSaid& said, bool shared) {
+// The bitmap's metadata walked as the program walks them (the metadata dock's tables, the result's Exif, a
+// copy for the series): every model the library hands a walk of holds as many tags as it counts, each a tag
+// with its key, count, length, value and text.
+void walkMetadata(FIBITMAP* bitmap) {
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+        const auto m = FREE_IMAGE_MDMODEL(model);
+        const unsigned count = FreeImage_GetMetadataCount(m, bitmap);
+        FITAG* tag = nullptr;
+        FIMETADATA* walk = FreeImage_FindFirstMetadata(m, bitmap, &tag);
+        if (!walk) {
+            if (count != 0)
+                std::abort(); // tags counted that no walk finds
+            continue;
+        }
+        if (count == 0)
+            std::abort(); // a walk of a table without tags: its first tag is none
+        unsigned walked = 0;
+        do {
+            if (!tag || ++walked > count)
+                std::abort();
+            volatile size_t seen = std::strlen(FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "") +
+                                   FreeImage_GetTagCount(tag) + FreeImage_GetTagLength(tag) +
+                                   FreeImage_GetTagType(tag) + FreeImage_GetTagID(tag);
+            if (FreeImage_GetTagLength(tag) && !FreeImage_GetTagValue(tag))
+                std::abort(); // a length without its value
+            if (const char* text = FreeImage_TagToString(m, tag))
+                seen = seen + std::strlen(text);
+            (void)seen;
+        } while (FreeImage_FindNextMetadata(walk, &tag));
+        FreeImage_FindCloseMetadata(walk);
+        if (walked != count)
+            std::abort();
+    }
+    FIBITMAP* copy = FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0);
+    if (copy) {
+        FreeImage_CloneMetadata(copy, bitmap);
+        FreeImage_Unload(copy);
+    }
+}
+
+void build(const decoderwire::SHelperSaid& said, bool shared) {
     uint64_t bytes = 0, at = 0;
     if (!decoderwire::PixelBytes(said.description, &bytes, &at) || bytes > kMostPixelBytes)
         return;
@@ -78,6 +119,7 @@ void build(const decodeapart::SHelperSaid& said, bool shared) {
             (void)last;
         }
         FreeImage_GetICCProfile(bitmap);
+        walkMetadata(bitmap);
         FreeImage_Unload(bitmap);
     }
 }
@@ -91,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string output(reinterpret_cast<const char*>(data + 1), size - 1);
     readRequest(output);
     readRecords(output);
-    decodeapart::SHelperSaid said((mode & 1) != 0, message);
+    decoderwire::SHelperSaid said((mode & 1) != 0, message);
     const size_t piece = size_t(mode >> 2) * 7 + 1;
     for (size_t at = 0; at < output.size(); at += piece)
         if (!said.Read(output.data() + at, std::min(piece, output.size() - at)))

@@ -143,6 +143,84 @@ TEST(DecoderWire, ADescriptionWhoseRowsOrDepthDoNotFitIsRefused) {
     }
 }
 
+// A description of a 2 x 2 picture at 24 bits whose metadata are one tag in that model, as a helper would
+// write it: its key, type, count and the bytes of its values.
+std::string describedWithTag(FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t count,
+                             const std::string& value) {
+    testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
+    std::string description = decoderwire::Describe(small.get(), 0);
+    constexpr int kModels = FIMD_EXIF_RAW - FIMD_COMMENTS + 1;
+    description.resize(description.size() - 4 * kModels); // the counts of tags, all 0
+    const auto text = [&description](const std::string& t) {
+        decoderwire::PutNumber(description, t.size(), 4);
+        description += t;
+    };
+    for (int m = FIMD_COMMENTS; m <= FIMD_EXIF_RAW; ++m) {
+        decoderwire::PutNumber(description, m == model ? 1 : 0, 4);
+        if (m != model)
+            continue;
+        text("Orientation");
+        text("");
+        decoderwire::PutNumber(description, 0x0112, 2);
+        decoderwire::PutNumber(description, type, 2);
+        decoderwire::PutNumber(description, count, 4);
+        text(value);
+    }
+    return description;
+}
+
+// A tag whose values are not as many bytes as its count and type make is refused by the library; a
+// description that carries one is refused whole, told as unreadable data, for it would leave the model
+// behind as a table without tags whose walk hands out a tag that is none. The same tag with its bytes right
+// comes into the bitmap, and every model of it walks.
+TEST(DecoderWire, ADescriptionWithATagTheLibraryRefusesIsRefusedWhole) {
+    struct Case {
+        const char* name;
+        FREE_IMAGE_MDMODEL model;
+        uint64_t type, count;
+        std::string value;
+        bool built;
+    };
+    const std::vector<Case> cases = {
+        {"a short of no values with two bytes", FIMD_EXIF_MAIN, FIDT_SHORT, 0, std::string("\1\0", 2), false},
+        {"two longs in four bytes", FIMD_EXIF_EXIF, FIDT_LONG, 2, "abcd", false},
+        {"a rational in four bytes", FIMD_EXIF_GPS, FIDT_RATIONAL, 1, "abcd", false},
+        {"text longer than its count", FIMD_COMMENTS, FIDT_ASCII, 3, "Abendlicht", false},
+        {"one short in two bytes", FIMD_EXIF_MAIN, FIDT_SHORT, 1, std::string("\6\0", 2), true},
+        {"text as long as its count", FIMD_COMMENTS, FIDT_ASCII, 10, "Abendlicht", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string description = describedWithTag(c.model, c.type, c.count, c.value);
+        decoderwire::Refusal refusal = decoderwire::Refusal::None;
+        testimg::Bitmap built(decoderwire::Build(
+            description, 16,
+            [](char* into, uint64_t n) {
+                std::memset(into, 7, size_t(n));
+                return true;
+            },
+            &refusal));
+        EXPECT_EQ(built.get() != nullptr, c.built);
+        EXPECT_EQ(refusal, c.built ? decoderwire::Refusal::None : decoderwire::Refusal::Description);
+        if (!built)
+            continue;
+        for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+            const auto m = FREE_IMAGE_MDMODEL(model);
+            FITAG* tag = nullptr;
+            FIMETADATA* walk = FreeImage_FindFirstMetadata(m, built.get(), &tag);
+            EXPECT_EQ(walk != nullptr, m == c.model) << model;
+            if (!walk)
+                continue;
+            EXPECT_EQ(FreeImage_GetMetadataCount(m, built.get()), 1u);
+            EXPECT_EQ(FreeImage_GetTagCount(tag), c.count);
+            EXPECT_EQ(std::string(static_cast<const char*>(FreeImage_GetTagValue(tag)),
+                                  FreeImage_GetTagLength(tag)),
+                      c.value);
+            FreeImage_FindCloseMetadata(walk);
+        }
+    }
+}
+
 // Descriptions a helper gets wrong, each of a picture of billions of bytes: rows shorter or longer than the
 // picture's width makes them, pixels of another length than its rows, a depth its type does not have, no
 // pixel at all, more than the machine's memory. Each is refused before its pixels are allocated, whether
@@ -215,6 +293,14 @@ TEST(DecoderWire, AWrongDescriptionIsRefusedBeforeItsPixelsAreAllocated) {
     EXPECT_EXIT(buildWrongDescriptions(), ::testing::ExitedWithCode(0), "");
 }
 
+// What the user reads of a decode stopped after its time.
+QString overranText(int seconds) {
+    return QString(
+               "Die Bildbibliothek hat für diese Datei länger als %1 s gebraucht und wurde angehalten. Die "
+               "Datei ist vielleicht beschädigt.")
+        .arg(seconds);
+}
+
 // The picture as the loader gives it with that program in the helper's place.
 FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
     const QString previous = decodeapart::SetHelperForTest(helper);
@@ -226,12 +312,14 @@ FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
 }
 
 // A shell command that writes what the helper says of a 2 x 2 picture at 24 bits (8 bytes a row) whose
-// pixels follow its description on the output, and then these bytes of them, all in one.
-std::string followingPicture(const std::string& pixels) {
+// pixels follow its description on the output (that one, when given), and then these bytes of them, all in
+// one.
+std::string followingPicture(const std::string& pixels, std::string description = std::string()) {
     testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
-    const std::string records =
-        decoderwire::Record(decoderwire::kPixelsFollow, std::string()) +
-        decoderwire::Record(decoderwire::kBitmap, decoderwire::Describe(small.get(), 0)) + pixels;
+    if (description.empty())
+        description = decoderwire::Describe(small.get(), 0);
+    const std::string records = decoderwire::Record(decoderwire::kPixelsFollow, std::string()) +
+                                decoderwire::Record(decoderwire::kBitmap, description) + pixels;
     std::string printed = "printf '";
     for (const char c : records)
         printed += QString::asprintf("\\%03o", unsigned(static_cast<unsigned char>(c))).toStdString();
@@ -314,8 +402,7 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
         QString note;
     } cases[] = {
         {"jpeg_exif_ifd0_65535_entries.jpg", CLoadThread::RefusedText(exifOverruns)},
-        {"exr_channel_list_endless.exr",
-         CLoadThread::StoppedText("Die Bildbibliothek hat länger als 3 s gebraucht.")},
+        {"exr_channel_list_endless.exr", overranText(3)},
         {"exr_header_asks_4_8_gb.exr", CLoadThread::RefusedText(tooSmall)},
     };
     const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
@@ -367,6 +454,9 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         scripts.push_back(printed + "; printf '" + pixels + "'; " + then);
         return scripts.back().c_str();
     };
+    scripts.push_back(followingPicture(
+        "abcdefghijklmnop", describedWithTag(FIMD_EXIF_MAIN, FIDT_SHORT, 0, std::string("\1\0", 2))));
+    const char* lyingDescription = scripts.back().c_str();
     const auto crashed = [](int signal) {
         return QString("Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).").arg(signal);
     };
@@ -374,23 +464,25 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
                                  "%1), etwa weil der Arbeitsspeicher knapp wurde.";
     const std::vector<Case> cases = {
         {"kill -SEGV $$", crashed(11), true},
-        {"exec sleep 60", "Die Bildbibliothek hat länger als 3 s gebraucht.", true},
+        {"exec sleep 60", overranText(3), false},
         {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7).", true},
         {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
-        {nullptr, "Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden.", false},
-        // the library gave no picture
+        // a description with a tag the library refuses, its pixels whole
+        {lyingDescription, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
+        // the library gave no picture, or needed more memory than a decode may take
         {"printf 'N\\000\\000\\000\\000'", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.",
          false},
+        {"printf 'O\\000\\000\\000\\000'",
+         "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.", false},
         // ended from outside, as the system short of memory or a user ends it
         {"kill -KILL $$", endedOutside.arg(9), false},
         {"kill -TERM $$", endedOutside.arg(15), false},
         // a picture with its 16 bytes of pixels to follow on the output, of which 3 come: then the helper
         // dies, hangs or ends; or all come, and then it hangs, dies or is ended from outside
         {pixelsFollow("abc", "kill -SEGV $$"), crashed(11), true},
-        {pixelsFollow("abc", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht.", true},
+        {pixelsFollow("abc", "exec sleep 60"), overranText(3), false},
         {pixelsFollow("abc", "exit 0"), "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
-        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), "Die Bildbibliothek hat länger als 3 s gebraucht.",
-         true},
+        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), overranText(3), false},
         {pixelsFollow("abcdefghijklmnop", "kill -ABRT $$"), crashed(6), true},
         {pixelsFollow("abcdefghijklmnop", "kill -KILL $$"), endedOutside.arg(9), false},
     };
@@ -421,7 +513,7 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         std::string script;
         QString cause;
     };
-    const QString overran = "Die Bildbibliothek hat länger als 2 s gebraucht.";
+    const QString overran = overranText(2);
     const std::vector<Case> cases = {
         {"exec sleep 30", overran},
         {"exec yes", "Der Bilddecoder hat unlesbare Daten geschickt."},
@@ -445,8 +537,8 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
         // the 2 seconds and a bound far above any start of a process, never near the helper's 30
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0 + 10.0);
-        EXPECT_EQ(log.count("sound.png: " + CLoadThread::UnreadableText() + " " + cases[k].cause, MESSAGE_ERROR),
-                  1);
+        const QString damaged = cases[k].cause == overran ? QString() : CLoadThread::UnreadableText() + " ";
+        EXPECT_EQ(log.count("sound.png: " + damaged + cases[k].cause, MESSAGE_ERROR), 1);
     }
 }
 
@@ -454,19 +546,37 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
 // The helper decodes under a memory limit of what the size check allows a decode and room for its code:
 // a file whose header claims far more than the machine has left (here 1.2 GB of pixels, while a byte is
 // said to be free), decoded without the size check before it, gives no picture, as the library's
-// allocation fails in the helper.
+// allocation fails in the helper. A reader that asks for more memory than a decode may take (an OpenEXR
+// header whose reader asks for 4.8 GB) is told so, not as a crash of the library.
 TEST_P(DecodeApartForms, TheHelperDecodesWithinItsMemoryLimit) {
-    const QString path = file("huge.ppm");
-    ASSERT_TRUE(modeltest::writeBytes(path, QByteArray("P6\n20000 20000\n255\n") + QByteArray(4096, '\x7f')));
-    CImageLoader::SetAvailableMemoryForTest(1.0);
-    QString failure;
-    decodeapart::Fault fault = decodeapart::Fault::None;
-    testimg::Bitmap bitmap(
-        decodeapart::Decode(FIF_PPMRAW, QFile::encodeName(path), 0, nullptr, &failure, &fault));
-    CImageLoader::SetAvailableMemoryForTest(0.0);
-    EXPECT_EQ(bitmap.get(), nullptr);
-    EXPECT_EQ(fault, decodeapart::Fault::NoPicture);
-    EXPECT_EQ(failure, "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.");
+    const QString ppm = file("huge.ppm");
+    ASSERT_TRUE(modeltest::writeBytes(ppm, QByteArray("P6\n20000 20000\n255\n") + QByteArray(4096, '\x7f')));
+    const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
+    const struct {
+        QString path;
+        FREE_IMAGE_FORMAT format;
+        decodeapart::Fault fault;
+        QString failure;
+    } cases[] = {
+        {ppm, FIF_PPMRAW, decodeapart::Fault::NoPicture,
+         "Die Bildbibliothek hat in dieser Datei kein Bild gefunden."},
+        {crashers.filePath("exr_header_asks_4_8_gb.exr"), FIF_EXR, decodeapart::Fault::Memory,
+         "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (!QFileInfo::exists(c.path))
+            GTEST_SKIP() << "no " << c.path.toStdString();
+        CImageLoader::SetAvailableMemoryForTest(1.0);
+        QString failure;
+        decodeapart::Fault fault = decodeapart::Fault::None;
+        testimg::Bitmap bitmap(
+            decodeapart::Decode(c.format, QFile::encodeName(c.path), 0, nullptr, &failure, &fault));
+        CImageLoader::SetAvailableMemoryForTest(0.0);
+        EXPECT_EQ(bitmap.get(), nullptr);
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_EQ(failure, c.failure);
+    }
 }
 #endif
 
@@ -746,6 +856,98 @@ TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirO
             EXPECT_EQ(fromWaiting, 0);
         }
     }
+}
+
+// A helper that cannot be started fails every file of a load alike: the user reads so once for the load,
+// not once for each file, and no file is told as damaged.
+TEST_P(DecodeApartForms, AHelperThatCannotBeStartedIsToldOncePerLoad) {
+    MessageLog log;
+    const QString previous = decodeapart::SetHelperForTest(file("absent"));
+    CImageLoader loader;
+    for (int k = 0; k < 5; ++k) {
+        const QString name = file(QString("frame%1.%2").arg(k).arg(k % 2 ? "png" : "tif"));
+        ASSERT_TRUE(
+            modeltest::writeImage(name, testimg::colourRamp(31 + k, 12), k % 2 ? FIF_PNG : FIF_TIFF, false));
+        loader.Enqueue(name, true);
+    }
+    loader.Load();
+    decodeapart::SetHelperForTest(previous);
+    for (size_t i = 0; i < loader.GetCount(); ++i)
+        EXPECT_EQ(loader.GetBitmap(i), nullptr);
+    EXPECT_EQ(
+        log.count("Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden.", MESSAGE_ERROR),
+        1);
+    EXPECT_FALSE(log.has("frame", MESSAGE_ERROR));
+    EXPECT_FALSE(log.has(CLoadThread::UnreadableText()));
+}
+
+// Every header the size check reads with the library is read by a helper (the program's own reading of a
+// JPEG's header suffices where the loader wants no metadata of it), and the helper is started with glibc's
+// heap checks only where this system has them (else every start prints the loader's error).
+TEST_P(DecodeApartForms, EveryHeaderIsReadByAHelper) {
+    const QString log = file("started.log");
+    const QString wrapper = file("wrapper");
+    // each start: the flags it was given and the library it was started with
+    ASSERT_TRUE(modeltest::writeBytes(
+        wrapper, "#!/bin/sh\nprintf '%s %s\\n' \"$3\" \"${LD_PRELOAD-}\" >> '" + QFile::encodeName(log) +
+                     "'\nexec '" + QFile::encodeName(decodeapart::HelperPath()) + "' \"$@\"\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(wrapper).constData(), 0755), 0);
+    struct Case {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        bool planes;     // the loader decodes JPEGs into planes, with their metadata
+        int headerReads; // reads of the header alone
+    };
+    const Case cases[] = {
+        {"light.tif", FIF_TIFF, false, 1},
+        {"light.png", FIF_PNG, false, 1},
+        {"planes.jpg", FIF_JPEG, true, 1},
+        {"plain.jpg", FIF_JPEG, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(modeltest::writeImage(file(c.name), testimg::colourRamp(45, 30), c.format, false));
+        QFile::remove(log);
+        const QString previous = decodeapart::SetHelperForTest(wrapper);
+        CImageLoader loader;
+        if (c.planes)
+            loader.SetPlaneFilter([](unsigned, unsigned) { return true; });
+        loader.Enqueue(file(c.name), true);
+        loader.Load();
+        decodeapart::SetHelperForTest(previous);
+        testimg::Bitmap bitmap(loader.GetBitmap(0));
+        ASSERT_NE(bitmap.get(), nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(bitmap.get()), 45u);
+        QFile started(log);
+        ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+        int headerReads = 0, starts = 0;
+        for (const QByteArray& line : started.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            ++starts;
+            const QList<QByteArray> fields = line.split(' ');
+            headerReads += fields[0].toInt() & FIF_LOAD_NOPIXELS ? 1 : 0;
+            const QString preloaded = QString::fromLocal8Bit(fields.value(1));
+            EXPECT_TRUE(preloaded.isEmpty() || QFileInfo(preloaded).isFile()) << preloaded.toStdString();
+        }
+        EXPECT_GE(starts, 1);
+        EXPECT_EQ(headerReads, c.headerReads);
+    }
+}
+
+// The record of the helpers that served a thread's decodes keeps only the last of them: a thread that lives
+// long (the window's) does not gather one for every decode it ever ran.
+TEST_P(DecodeApartForms, AThreadKeepsNoRecordOfEveryHelperItEverUsed) {
+    const QString picture = file("small.png");
+    ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(9, 7), FIF_PNG, false));
+    const size_t before = decodeapart::HelpersOfThreadForTest().size();
+    for (int k = 0; k < 20; ++k) {
+        testimg::Bitmap bitmap(decodeapart::Decode(FIF_PNG, QFile::encodeName(picture), 0, nullptr, nullptr));
+        ASSERT_NE(bitmap.get(), nullptr);
+    }
+    const std::vector<std::pair<int, bool>> helpers = decodeapart::HelpersOfThreadForTest();
+    EXPECT_GE(helpers.size(), 1u);
+    EXPECT_LT(helpers.size(), before + 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DecodeApartForms,
