@@ -88,58 +88,72 @@ bool exifHoldsTogether(const QByteArray& block) {
     return true;
 }
 
-// A JPEG from `at` on: its segments up to the frame's header, which gives the size. Coded by Huffman, a
-// complete picture needs at least one bit for every block of its least sampled component, which covers
-// at most 32 x 32 pixels; an arithmetic coding can need less, and is taken as it is.
+// A JPEG from `at` on, walked segment by segment as libjpeg reads its header, up to its picture data: the
+// frame's header gives the size, and every Exif block, wherever it stands, must hold its directories; an
+// APP1 segment the file's end cuts off is damaged. Only the markers and lengths are read, and the bodies of
+// APP1 segments. Coded by Huffman, a complete picture needs at least one bit for every block of its least
+// sampled component, which covers at most 32 x 32 pixels; an arithmetic coding can need less, and is taken
+// as it is.
 SClaim jpegClaim(QFile& file, int64_t at) {
     const int64_t size = file.size();
-    if (!file.seek(at))
-        return {};
-    const QByteArray bytes = file.read(std::min<int64_t>(size - at, 1 << 18));
-    const auto byte = [&bytes](int64_t i) {
-        return i < bytes.size() ? uint32_t(uint8_t(bytes[qsizetype(i)])) : 0u;
+    const auto bytesAt = [&file](int64_t from, int64_t n) {
+        return file.seek(from) ? file.read(n) : QByteArray();
     };
-    if (byte(0) != 0xFF || byte(1) != 0xD8)
+    if (bytesAt(at, 2) != QByteArray("\xFF\xD8", 2))
         return {};
-    for (int64_t i = 2; i + 4 <= bytes.size();) {
+    SClaim frame;
+    bool framed = false;
+    for (int64_t i = at + 2;;) {
+        const QByteArray head = bytesAt(i, 4);
+        const auto byte = [&head](qsizetype k) { return k < head.size() ? uint32_t(uint8_t(head[k])) : 0u; };
+        if (head.size() < 2)
+            return frame; // no picture data: the library says so
         // libjpeg passes over bytes that are no marker (with a warning) to the next one
-        if (byte(i) != 0xFF) {
-            ++i;
+        if (byte(0) != 0xFF) {
+            const qsizetype next = bytesAt(i, 1 << 16).indexOf('\xFF');
+            i = next < 0 ? std::min<int64_t>(i + (1 << 16), size) : i + next;
             continue;
         }
-        const uint32_t marker = byte(i + 1);
+        const uint32_t marker = byte(1);
         if (marker == 0xFF) { // a fill byte
             ++i;
             continue;
         }
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+        if (marker == 0x00 || marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             i += 2;
             continue;
         }
         if (marker == 0xDA || marker == 0xD9)
-            return {};
-        const int64_t length = int64_t(byte(i + 2) << 8 | byte(i + 3));
-        const bool frame =
+            return frame;
+        const int64_t length = head.size() < 4 ? -1 : int64_t(byte(2) << 8 | byte(3));
+        const int64_t end = i + 2 + length;
+        if (marker == 0xE1 && (length < 0 || end > size))
+            return fault(FAULT_CUT_DESCRIPTION);
+        if (length < 2)
+            return frame; // the library gives up on it by itself
+        const bool isFrame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            const uint64_t height = byte(i + 5) << 8 | byte(i + 6);
-            const uint64_t width = byte(i + 7) << 8 | byte(i + 8);
-            const uint64_t components = byte(i + 9);
+        if (isFrame && !framed) {
+            framed = true;
+            if (!file.seek(i + 4))
+                return {};
+            const Head header(file, 6); // precision, height, width, components
+            const uint64_t height = header.be16(1), width = header.be16(3), components = header.byte(5);
             const bool huffman = marker < 0xC8;
             const uint64_t blocks = ((width + 31) / 32) * ((height + 31) / 32);
-            return claimed(width, height, 8 * std::max<uint64_t>(components, 1), huffman ? blocks / 8 : 0,
-                           uint64_t(size - at));
+            frame = claimed(width, height, 8 * std::max<uint64_t>(components, 1), huffman ? blocks / 8 : 0,
+                            uint64_t(size - at));
+            if (frame.fault != FAULT_NONE)
+                return frame;
         }
-        if (length < 2)
-            return {};
         // the library reads the Exif block as its directories say, not as its segment ends
-        if (marker == 0xE1 && i + 2 + length <= bytes.size() && length >= 8 &&
-            bytes.mid(qsizetype(i + 4), 6) == QByteArray("Exif\0\0", 6) &&
-            !exifHoldsTogether(bytes.mid(qsizetype(i + 10), qsizetype(length - 8))))
-            return fault(FAULT_EXIF_OVERRUNS);
-        i += 2 + length;
+        if (marker == 0xE1 && length >= 8) {
+            const QByteArray body = bytesAt(i + 4, length - 2);
+            if (body.startsWith(QByteArray("Exif\0\0", 6)) && !exifHoldsTogether(body.mid(6)))
+                return fault(FAULT_EXIF_OVERRUNS);
+        }
+        i = end;
     }
-    return {};
 }
 
 SClaim pictClaim(const QString& path, QFile& file) {
@@ -153,13 +167,15 @@ SClaim pictClaim(const QString& path, QFile& file) {
 }
 
 // A PCX file whose lines do not hold its rows, or that ends before the decoder has read its first row or
-// filled its buffer of the file's bytes once, would show memory the library never wrote.
+// filled its buffer of the file's bytes once, would show memory the library never wrote; one that ends
+// later, before its rows or its palette, shows an earlier row's bytes again and is damaged.
 SClaim pcxClaim(const QString& path) {
     const pcxfile::SVerdict verdict = pcxfile::Check(path);
     if (!verdict.known)
         return {};
     SClaim claim;
     claim.fault = verdict.fault;
+    claim.damaged = verdict.endsEarly;
     claim.known = true;
     claim.width = verdict.width;
     claim.height = verdict.height;
@@ -231,17 +247,71 @@ SClaim iffClaim(QFile& file) {
     return {};
 }
 
+// What an OpenEXR file's header says of its picture: the data window (its first and last column and row),
+// its compression, and the bytes of each channel's sample with the channel's sampling in x and y.
+struct SExrPicture {
+    int64_t left = 0, top = 0, right = -1, bottom = -1;
+    bool window = false;
+    int compression = -1;
+    struct SChannel {
+        int64_t bytes, xSampling, ySampling;
+    };
+    std::vector<SChannel> channels;
+    bool channelsKnown = false;
+
+    // The bytes row y takes uncompressed, its channels one after the other: a channel has samples in the
+    // rows and columns that are multiples of its sampling. -1 where the channel list is not known.
+    int64_t rowBytes(int64_t y) const {
+        if (!channelsKnown)
+            return -1;
+        const auto below = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+        int64_t bytes = 0;
+        for (const SChannel& c : channels)
+            if (y - below(y, c.ySampling) * c.ySampling == 0)
+                bytes += (below(right, c.xSampling) - below(left - 1, c.xSampling)) * c.bytes;
+        return bytes;
+    }
+};
+
+// An OpenEXR channel list: each channel's name closed by a zero byte, its sample type (unsigned int, half,
+// float), a byte of linearity, three spare bytes and its sampling in x and y; an empty name closes it. A
+// list the library would refuse (a type or sampling it does not know) leaves the channels unknown.
+void readChannels(const QByteArray& list, SExrPicture* picture) {
+    static const int64_t sampleBytes[] = {4, 2, 4};
+    for (qsizetype at = 0;;) {
+        const qsizetype nameEnd = list.indexOf('\0', at);
+        if (nameEnd < 0)
+            return;
+        if (nameEnd == at) {
+            picture->channelsKnown = !picture->channels.empty();
+            return;
+        }
+        if (list.size() - nameEnd - 1 < 16)
+            return;
+        const char* fields = list.constData() + nameEnd + 1;
+        const int32_t type = qFromLittleEndian<int32_t>(fields);
+        const int32_t x = qFromLittleEndian<int32_t>(fields + 8), y = qFromLittleEndian<int32_t>(fields + 12);
+        if (type < 0 || type >= int32_t(std::size(sampleBytes)) || x < 1 || y < 1)
+            return;
+        picture->channels.push_back({sampleBytes[type], x, y});
+        at = nameEnd + 1 + 16;
+    }
+}
+
 // The rows of a single-part OpenEXR file of scan lines: after its header, a table of where each block of
 // rows starts, in the order of the blocks' first rows; each block is its first row, the length of its
-// coded data and the data. A table that points at no block of the row it stands for is read anew by
+// coded data and the data. An uncompressed block's data are its rows as they are, and so must be as long
+// as its rows take: of a data window wider than its rows, the reader takes the next row's samples and
+// bytes past the block. A table that points at no block of the row it stands for is read anew by
 // OpenEXR's reader, which then walks the blocks one after the other: when that walk finds every block, the
 // picture reads whole, but the file is damaged; when it does not, rows of the picture are missing.
-SClaim exrRows(QFile& file, uint64_t tableAt, int64_t width, int64_t firstRow, int64_t lastRow,
-               int compression) {
+SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     // rows per block of each compression OpenEXR knows: none, RLE, ZIPS, ZIP, PIZ, PXR24, B44, B44A, DWAA,
     // DWAB
     static const int64_t blockRows[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
-    if (compression < 0 || compression >= int(std::size(blockRows)) || lastRow < firstRow)
+    const int compression = picture.compression;
+    const int64_t firstRow = picture.top, lastRow = picture.bottom;
+    if (compression < 0 || compression >= int(std::size(blockRows)) || !picture.window)
         return {}; // the library refuses it by itself
     const uint64_t size = uint64_t(file.size());
     const int64_t rows = blockRows[compression];
@@ -250,7 +320,7 @@ SClaim exrRows(QFile& file, uint64_t tableAt, int64_t width, int64_t firstRow, i
         // not even the table fits
         SClaim claim;
         claim.fault = FAULT_TOO_SMALL;
-        claim.width = unsigned(std::clamp<int64_t>(width, 0, UINT32_MAX));
+        claim.width = unsigned(std::min<int64_t>(picture.right - picture.left + 1, UINT32_MAX));
         claim.height = unsigned(std::min<int64_t>(lastRow - firstRow + 1, UINT32_MAX));
         return claim;
     }
@@ -270,12 +340,19 @@ SClaim exrRows(QFile& file, uint64_t tableAt, int64_t width, int64_t firstRow, i
         *end = at + 8 + uint64_t(std::max(length, 0));
         return length >= 0 && *end <= size;
     };
+    // whether the block of row `row` from `at` to `end` holds its row as it is, where it is uncompressed
+    const auto fits = [&picture, compression](int64_t row, uint64_t at, uint64_t end) {
+        const int64_t needed = picture.rowBytes(row);
+        return compression != 0 || needed < 0 || int64_t(end - at - 8) == needed;
+    };
     bool whole = uint64_t(table.size()) == 8 * blocks;
     for (uint64_t i = 0; whole && i < blocks; ++i) {
         const uint64_t at = qFromLittleEndian<quint64>(table.constData() + 8 * i);
         uint64_t end = 0;
         int64_t row = 0;
         whole = at >= tableEnd && block(at, &row, &end) && row == firstRow + int64_t(i) * rows;
+        if (whole && !fits(row, at, end))
+            return fault(FAULT_ROW_MISFIT);
     }
     if (whole)
         return {};
@@ -288,6 +365,8 @@ SClaim exrRows(QFile& file, uint64_t tableAt, int64_t width, int64_t firstRow, i
         const int64_t index = (row - firstRow) / rows;
         if (row < firstRow || row > lastRow || (row - firstRow) % rows != 0 || found[uint64_t(index)])
             return fault(FAULT_ROWS_MISSING);
+        if (!fits(row, at, end))
+            return fault(FAULT_ROW_MISFIT);
         found[uint64_t(index)] = true;
         at = end;
     }
@@ -300,7 +379,8 @@ SClaim exrRows(QFile& file, uint64_t tableAt, int64_t width, int64_t firstRow, i
 // an empty one), each a list of attributes closed by an empty name. An attribute is its name and its
 // type's name, each closed by a zero byte within its longest length, then the length of its value and
 // the value. Every value must lie within the file: OpenEXR's reader takes a damaged length as it stands
-// and reads towards it for minutes. The rows of a file of one part in scan lines must all be there.
+// and reads towards it for minutes. A data window that ends before it starts claims no size a picture can
+// have. The rows of a file of one part in scan lines must all be there.
 SClaim exrClaim(QFile& file) {
     const uint64_t size = uint64_t(file.size());
     const Head head(file, 8);
@@ -325,9 +405,10 @@ SClaim exrClaim(QFile& file) {
             text->append(char(byte));
         }
     };
-    int64_t width = 0, firstRow = 0, lastRow = -1;
-    int compression = -1;
+    // of a channel list longer than this, the channels are left unknown
+    constexpr uint32_t kLongestChannelList = 1 << 16;
     for (;;) {
+        SExrPicture picture;
         bool empty = true;
         for (QByteArray attribute, type;; empty = false) {
             int end = name(&attribute);
@@ -351,23 +432,30 @@ SClaim exrClaim(QFile& file) {
             }
             if (length > size - 8 - bytes.taken())
                 return fault(FAULT_CUT_DESCRIPTION);
-            const QByteArray value = attribute == "dataWindow" || attribute == "compression"
-                                         ? bytes.read(std::min<uint32_t>(length, 16))
-                                         : QByteArray();
+            uint32_t kept = 0;
+            if (attribute == "dataWindow" || attribute == "compression")
+                kept = std::min(length, 16u);
+            else if (attribute == "channels" && length <= kLongestChannelList)
+                kept = length;
+            const QByteArray value = bytes.read(kept);
             if (!bytes.skip(length - uint32_t(value.size())))
                 return fault(FAULT_CUT_DESCRIPTION);
             if (attribute == "dataWindow" && type == "box2i" && value.size() == 16) {
-                width = int64_t(qFromLittleEndian<int32_t>(value.constData() + 8)) -
-                        qFromLittleEndian<int32_t>(value.constData()) + 1;
-                firstRow = qFromLittleEndian<int32_t>(value.constData() + 4);
-                lastRow = qFromLittleEndian<int32_t>(value.constData() + 12);
+                picture.left = qFromLittleEndian<int32_t>(value.constData());
+                picture.top = qFromLittleEndian<int32_t>(value.constData() + 4);
+                picture.right = qFromLittleEndian<int32_t>(value.constData() + 8);
+                picture.bottom = qFromLittleEndian<int32_t>(value.constData() + 12);
+                picture.window = true;
+                if (picture.right < picture.left || picture.bottom < picture.top)
+                    return fault(FAULT_IMPOSSIBLE_SIZE);
             } else if (attribute == "compression" && type == "compression" && value.size() == 1) {
-                compression = uint8_t(value[0]);
+                picture.compression = uint8_t(value[0]);
+            } else if (attribute == "channels" && type == "chlist") {
+                readChannels(value, &picture);
             }
         }
         if (!parts)
-            return scanLines ? exrRows(file, 8 + bytes.taken(), width, firstRow, lastRow, compression)
-                             : SClaim();
+            return scanLines ? exrRows(file, 8 + bytes.taken(), picture) : SClaim();
         if (empty)
             return {};
     }

@@ -35,14 +35,17 @@ enum EFault {
     FAULT_ROWS_MISSING,
     /// Its Exif metadata run past the segment that holds them: a directory or a value lies beyond it.
     FAULT_EXIF_OVERRUNS,
+    /// The size of its picture is impossible: its picture ends before it starts.
+    FAULT_IMPOSSIBLE_SIZE,
 };
 
 struct SClaim {
     EFault fault = FAULT_NONE;
     /// Whether the size below was read from the file (else the library's header is asked).
     bool known = false;
-    /// Whether the file is damaged though the library reads its picture whole (an OpenEXR file whose
-    /// table of its rows' places is wrong, but whose rows are all there one after the other).
+    /// Whether the file is damaged though the library gives its picture: an OpenEXR file whose table of
+    /// its rows' places is wrong, but whose rows are all there one after the other; a PCX file that ends
+    /// before its rows or its palette do (its last rows show an earlier row's bytes again).
     bool damaged = false;
     unsigned width = 0, height = 0, bitsPerPixel = 0;
 };

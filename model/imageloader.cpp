@@ -205,6 +205,11 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_EXIF_OVERRUNS:
         return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Ihre Exif-Informationen "
                                                          "reichen über ihren Abschnitt hinaus."));
+    case claimedsize::FAULT_IMPOSSIBLE_SIZE:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread",
+                                          "Die Bilddatei ist beschädigt: Die Bildgröße, die sie "
+                                          "angibt, ist unmöglich (ihr Bild endet, bevor es "
+                                          "beginnt)."));
     case claimedsize::FAULT_NONE: break;
     }
     return QString();

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 namespace pcxfile {
@@ -14,6 +15,8 @@ namespace {
 constexpr int64_t kHeader = 128;
 // the decoder's buffer of the file's bytes for rows coded in runs
 constexpr int64_t kBuffer = 2048;
+
+std::atomic<uint64_t> s_walks{0};
 
 uint32_t le16(const uchar* bytes, int at) { return bytes[at] | uint32_t(bytes[at + 1]) << 8; }
 
@@ -86,6 +89,7 @@ SVerdict Check(const QString& path) {
     const uchar* bytes = file.map(0, size);
     if (!bytes)
         return verdict;
+    s_walks.fetch_add(1, std::memory_order_relaxed);
     const uint32_t left = le16(bytes, 4), top = le16(bytes, 6), right = le16(bytes, 8),
                    bottom = le16(bytes, 10);
     if (left >= right || top >= bottom)
@@ -151,5 +155,7 @@ SVerdict Check(const QString& path) {
         verdict.endsEarly = true; // the palette the picture closes with is cut or missing
     return verdict;
 }
+
+uint64_t WalksForTest() { return s_walks.load(std::memory_order_relaxed); }
 
 } // namespace pcxfile

@@ -35,4 +35,7 @@ struct SVerdict {
 /// whose header the decoder gives up on by itself, has no fault and is not known.
 SVerdict Check(const QString& path);
 
+/// How many files Check has followed in this process: a file is mapped and walked once a load.
+uint64_t WalksForTest();
+
 } // namespace pcxfile

@@ -1,7 +1,6 @@
 #include "shortfile.h"
 
 #include "filebytes.h"
-#include "pcxfile.h"
 #include "pictfile.h"
 #include "psdfile.h"
 
@@ -163,7 +162,6 @@ bool EndsBeforeItsPixels(const QString& path, FREE_IMAGE_FORMAT format) {
     case FIF_PPM:
     case FIF_PPMRAW: return pnmEndsEarly(Head(file, 4096), size);
     case FIF_SGI: return sgiEndsEarly(Head(file, 12), size);
-    case FIF_PCX: return pcxfile::Check(path).endsEarly;
     case FIF_PICT: return pictfile::EndsBeforeItsPicture(path);
     case FIF_LBM: return Head(file, 4).startsWith("FORM", 4) && iffEndsEarly(file, size);
     case FIF_KOALA: return Head(file, 2).startsWith("\x00\x60", 2) && size < 2 + 10001;

@@ -11,12 +11,12 @@
 namespace shortfile {
 
 /// Whether the file at path, decoded as the given format, ends before the pixels its header announces:
-/// an uncompressed BMP, Targa, binary PNM (PBM, PGM, PPM), SGI or Photoshop picture, a Targa or PCX file
-/// whose runs give fewer pixels, an 8-bit PCX picture of one plane without the whole palette it closes
-/// with, a PICT picture whose pixel map the file ends within, an IFF file whose picture chunk runs past
-/// its end, a Koala picture shorter than its fixed size. Bytes after the pixels (a Targa's footer, anything appended) are no
-/// damage, nor is a missing pad after a BMP's last row. False for every other format and for a file whose
-/// header cannot be read (its decoder says so itself).
+/// an uncompressed BMP, Targa, binary PNM (PBM, PGM, PPM), SGI or Photoshop picture, a Targa file whose
+/// runs give fewer pixels, a PICT picture whose pixel map the file ends within, an IFF file whose picture
+/// chunk runs past its end, a Koala picture shorter than its fixed size. Bytes after the pixels (a Targa's
+/// footer, anything appended) are no damage, nor is a missing pad after a BMP's last row. False for every
+/// other format and for a file whose header cannot be read (its decoder says so itself). A PCX file cut
+/// short is told by the check of its claimed size (claimedsize::SClaim::damaged), which walks its rows.
 bool EndsBeforeItsPixels(const QString& path, FREE_IMAGE_FORMAT format);
 
 } // namespace shortfile

@@ -602,6 +602,10 @@
         <translation>The image file is damaged: its Exif information runs past its segment.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Bildgröße, die sie angibt, ist unmöglich (ihr Bild endet, bevor es beginnt).</source>
+        <translation>The image file is damaged: the picture size it claims is impossible (its picture ends before it starts).</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
     </message>

@@ -602,6 +602,10 @@
         <translation>El archivo de imagen está dañado: su información Exif se sale de su segmento.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Bildgröße, die sie angibt, ist unmöglich (ihr Bild endet, bevor es beginnt).</source>
+        <translation>El archivo de imagen está dañado: el tamaño de imagen que indica es imposible (su imagen termina antes de empezar).</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
     </message>

@@ -602,6 +602,10 @@
         <translation>Le fichier image est endommagé&#xa0;: ses informations Exif dépassent leur segment.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Bildgröße, die sie angibt, ist unmöglich (ihr Bild endet, bevor es beginnt).</source>
+        <translation>Le fichier image est endommagé&#xa0;: la taille d&apos;image qu&apos;il indique est impossible (son image se termine avant de commencer).</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
     </message>

@@ -602,6 +602,10 @@
         <translation>Il file immagine è danneggiato: le sue informazioni Exif vanno oltre il loro segmento.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Die Bildgröße, die sie angibt, ist unmöglich (ihr Bild endet, bevor es beginnt).</source>
+        <translation>Il file immagine è danneggiato: la dimensione dell&apos;immagine che dichiara è impossibile (la sua immagine finisce prima di iniziare).</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
     </message>

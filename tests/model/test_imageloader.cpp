@@ -8,6 +8,7 @@
 #include "imageloader.h"
 #include "jpegfile.h"
 #include "otherfiles.h"
+#include "pcxfile.h"
 #include "viewercolour.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -398,7 +400,13 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
     };
     CImageLoader loader;
     loader.SetLimit(0); // all at once
+    const uint64_t pcxWalks = pcxfile::WalksForTest();
     const std::vector<const SCase*> queue = loadThrice(loader, cases);
+    // a PCX file is mapped and walked once a load, its damage told by that walk too
+    EXPECT_EQ(pcxfile::WalksForTest() - pcxWalks,
+              uint64_t(3 * std::count_if(cases.begin(), cases.end(), [](const SCase& c) {
+                           return QByteArray(c.name).endsWith(".pcx");
+                       })));
     for (size_t i = 0; i < queue.size(); ++i) {
         const QString name =
             QFileInfo(file(QString("%1 %2").arg(i / cases.size()).arg(queue[i]->name))).fileName();
@@ -417,9 +425,9 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
 }
 
 // OpenEXR and JPEG 2000 files that are damaged (flipped header bytes, a data window far beyond any
-// memory, a file cut at 10, 50 or 97 %) are named as damaged, with the cause where the file's own header
-// tells it, each under its own name, and never only as a file that could not be loaded; the sound files
-// say nothing.
+// memory or one that ends before it starts, a file cut at 10, 50 or 97 %) are named as damaged, with the
+// cause where the file's own header tells it, each under its own name, and never only as a file that could
+// not be loaded; the sound files say nothing.
 TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
     MessageLog log;
     const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
@@ -454,6 +462,10 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
         const qint32 far = 0x3fffffff;
         std::memcpy(huge.data() + box + 4 * k, &far, 4);
     }
+    // a data window that ends a column before it starts, 603,981,313 rows high
+    QByteArray backwards = exr;
+    const qint32 ends[] = {-1, 603981312};
+    std::memcpy(backwards.data() + box + 8, ends, sizeof(ends));
     const QString cutRows = "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.";
     struct SCase {
         const char* name;
@@ -471,6 +483,9 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
                  "angibt.")
              .arg(0x40000000)
              .arg(0x40000000)},
+        {"window ending before it starts.exr", backwards, false,
+         "Die Bilddatei ist beschädigt: Die Bildgröße, die sie angibt, ist unmöglich (ihr Bild endet, bevor "
+         "es beginnt)."},
         // OpenEXR's header reader would read towards the lengths of such attributes for minutes
         {"attributes flipped.exr", flipped(exr, 8, 60), false,
          "Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar."},
@@ -506,15 +521,18 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
 
 // OpenEXR files of every compression the library writes (blocks of 1, 16 and 32 rows), their rows
 // damaged: cut in their middle or inside their last block, a block whose first row and length are zeros,
-// or the table of the blocks' places pointing at nothing, past the file's end or at another block. A file
-// that ends before its rows do, or whose blocks leave rows out, is refused with its cause; one whose table
-// alone is wrong, its rows all there one after the other, is marked as damaged (its picture that of the
-// sound file) or, where the library's reader gives nothing of it, named as unreadable. Every file gives
-// the same result three times over; the sound files open as they are and say nothing.
+// or the table of the blocks' places pointing at nothing, past the file's end or at another block; and
+// uncompressed files whose data window is a column wider or a row taller than their rows. A file that ends
+// before its rows do, whose blocks leave rows out or whose rows do not fit its width, is refused with its
+// cause; one whose table alone is wrong, its rows all there one after the other, is marked as damaged (its
+// picture that of the sound file) or, where the library's reader gives nothing of it, named as unreadable.
+// Every file gives the same result three times over; the sound files open as they are and say nothing.
 TEST_F(ImageLoaderTest, OpenExrFilesWithRowsMissingAreNamedAsDamaged) {
     MessageLog log;
     const QString cutRows = "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.",
-                  missing = "Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin.";
+                  missing = "Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin.",
+                  misfit = "Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres "
+                           "Bildes.";
     const unsigned w = 48, h = 100;
     testimg::Bitmap floats(FreeImage_AllocateT(FIT_RGBF, int(w), int(h)));
     ASSERT_NE(floats.get(), nullptr);
@@ -580,6 +598,12 @@ TEST_F(ImageLoaderTest, OpenExrFilesWithRowsMissingAreNamedAsDamaged) {
                          withNumber(exr, entry, quint64(exr.size()) + 99, 8), TABLE_WRONG});
         cases.push_back(
             {name + " table at another block.exr", withNumber(exr, entry, first, 8), TABLE_WRONG});
+        // the data window one column wider or one row taller than the rows the file holds
+        if (c.name == std::string("none") || c.name == std::string("float")) {
+            const qsizetype box = exr.indexOf(QByteArray("dataWindow\0box2i\0", 17)) + 17 + 4;
+            cases.push_back({name + " a column wider.exr", withNumber(exr, box + 8, w, 4), REFUSED, misfit});
+            cases.push_back({name + " a row taller.exr", withNumber(exr, box + 12, h, 4), REFUSED, cutRows});
+        }
     }
     CImageLoader loader;
     loader.SetLimit(0);
@@ -1067,22 +1091,27 @@ TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
 } // namespace
 
 // A JPEG whose Exif directories run past their segment: the library would read them on into whatever memory
-// follows, so the file is refused with that cause before it is read. A sound Exif block and a directory whose
-// values lie in the block open as they are.
+// follows, so the file is refused with that cause before it is read, wherever the segment stands before the
+// picture data (behind 256 KB of other segments, after the frame's header). A file whose end cuts its Exif
+// segment off is refused as damaged. A sound Exif block and a directory whose values lie in the block open
+// as they are with their metadata, also behind a colour profile of several segments.
 TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
     ASSERT_TRUE(modeltest::writeImage(file("plain.jpg"), testimg::colourRamp(24, 16), FIF_JPEG, false));
     const QByteArray plain = modeltest::readBytes(file("plain.jpg"));
+    const auto segment = [](int marker, const QByteArray& body) {
+        QByteArray bytes("\xFF", 1);
+        bytes += char(marker);
+        bytes += char((body.size() + 2) >> 8);
+        bytes += char((body.size() + 2) & 0xFF);
+        return bytes + body;
+    };
     // a little-endian TIFF block: its main directory at 8 with `count` entries, then what follows
-    const auto exif = [](int count, const QByteArray& entries, const QByteArray& tail) {
+    const auto exif = [&segment](int count, const QByteArray& entries, const QByteArray& tail) {
         QByteArray block("II*\0\x08\0\0\0", 8);
         block += char(count & 0xFF);
         block += char(count >> 8);
         block += entries + tail;
-        QByteArray segment("\xFF\xE1", 2);
-        const int length = int(block.size()) + 8;
-        segment += char(length >> 8);
-        segment += char(length & 0xFF);
-        return segment + QByteArray("Exif\0\0", 6) + block;
+        return segment(0xE1, QByteArray("Exif\0\0", 6) + block);
     };
     // one entry: tag, type, values, value or offset (little-endian)
     const auto entry = [](int tag, int type, int values, int offset) {
@@ -1093,35 +1122,85 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
         return e;
     };
     const QByteArray noNext(4, '\0');
+    const QByteArray sound = exif(1, entry(0x0112, 3, 1, 1), noNext),
+                     maker = exif(1, entry(0x010F, 2, 6, 26), noNext + QByteArray("Maker\0", 6)),
+                     manyEntries = exif(65535, entry(0x0112, 3, 1, 1), noNext + QByteArray(12, '\0'));
+    // four segments of 64 KB that the library passes over
+    QByteArray padding;
+    for (int i = 0; i < 4; ++i)
+        padding += segment(0xE2, QByteArray("FPXR\0", 5) + QByteArray(65528, char(0x5A)));
+    // a colour profile of sRGB's colours and a private tag of 200 KB, in the segments of 65,519 bytes at
+    // most that carry a profile
+    QByteArray profileSegments;
+    {
+        const auto& xy = testimg::viewer::kSRGBPrimaries;
+        const cmsCIExyY white{xy[6], xy[7], 1.0};
+        const cmsCIExyYTRIPLE primaries{{xy[0], xy[1], 1.0}, {xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}};
+        cmsToneCurve* curve = cmsBuildGamma(nullptr, 2.2);
+        cmsToneCurve* curves[3] = {curve, curve, curve};
+        cmsHPROFILE built = cmsCreateRGBProfile(&white, &primaries, curves);
+        cmsFreeToneCurve(curve);
+        const QByteArray notes(200000, char(0x2A));
+        ASSERT_TRUE(cmsWriteRawTag(built, cmsTagSignature(0x70726976), notes.constData(),
+                                   cmsUInt32Number(notes.size())));
+        const QByteArray profile = testimg::viewer::save(built);
+        ASSERT_GT(profile.size(), 3 * 65519);
+        const int pieces = int((profile.size() + 65518) / 65519);
+        for (int i = 0; i < pieces; ++i)
+            profileSegments += segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(pieces) +
+                                                 profile.mid(qsizetype(i) * 65519, 65519));
+    }
+    // the place after the frame's header (the library writes a baseline JPEG)
+    qsizetype frame = 2;
+    while (uint8_t(plain[frame + 1]) != 0xC0)
+        frame += 2 + (uint8_t(plain[frame + 2]) << 8 | uint8_t(plain[frame + 3]));
+    const qsizetype afterFrame = frame + 2 + (uint8_t(plain[frame + 2]) << 8 | uint8_t(plain[frame + 3]));
+    const QString
+        overruns =
+            "Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus.",
+        cut = "Die Bilddatei ist beschädigt: Sie endet in der Beschreibung ihres Bildes.";
     const struct {
         const char* name;
-        QByteArray segment;
-        bool refused;
+        QByteArray bytes;
+        QString refused; // the cause the user reads, or none
+        const char* make = nullptr;
     } cases[] = {
-        {"sound.jpg", exif(1, entry(0x0112, 3, 1, 1), noNext), false},
-        {"value inside.jpg", exif(1, entry(0x010F, 2, 6, 26), noNext + QByteArray("Maker\0", 6)), false},
-        {"many entries.jpg", exif(65535, entry(0x0112, 3, 1, 1), noNext + QByteArray(12, '\0')), true},
-        {"value outside.jpg", exif(1, entry(0x010F, 2, 400, 26), noNext), true},
-        {"exif directory outside.jpg", exif(1, entry(0x8769, 4, 1, 5000), noNext), true},
+        {"sound.jpg", plain.left(2) + sound + plain.mid(2), {}},
+        {"value inside.jpg", plain.left(2) + maker + plain.mid(2), {}, "Maker"},
+        {"many entries.jpg", plain.left(2) + manyEntries + plain.mid(2), overruns},
+        {"value outside.jpg", plain.left(2) + exif(1, entry(0x010F, 2, 400, 26), noNext) + plain.mid(2),
+         overruns},
+        {"exif directory outside.jpg",
+         plain.left(2) + exif(1, entry(0x8769, 4, 1, 5000), noNext) + plain.mid(2), overruns},
+        {"many entries behind 256 KB.jpg", plain.left(2) + padding + manyEntries + plain.mid(2), overruns},
+        {"many entries after the frame.jpg", plain.left(afterFrame) + manyEntries + plain.mid(afterFrame),
+         overruns},
+        {"cut in its exif.jpg", plain.left(2) + maker.left(maker.size() - 5), cut},
+        {"behind a colour profile.jpg", plain.left(2) + profileSegments + maker + plain.mid(2), {}, "Maker"},
     };
     MessageLog log;
     CImageLoader loader;
     for (const auto& c : cases) {
-        ASSERT_TRUE(modeltest::writeBytes(file(c.name), plain.left(2) + c.segment + plain.mid(2)));
+        ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
         loader.Enqueue(file(c.name), true);
     }
     loader.Load();
-    claimedsize::SClaim overruns;
-    overruns.fault = claimedsize::FAULT_EXIF_OVERRUNS;
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(log.count(QString(cases[i].name) + ": " + CLoadThread::RefusedText(overruns), MESSAGE_ERROR),
-                  cases[i].refused ? 1 : 0);
-        EXPECT_EQ(loader.GetBitmap(i) == nullptr, cases[i].refused);
-        if (FIBITMAP* picture = loader.GetBitmap(i)) {
-            EXPECT_EQ(FreeImage_GetWidth(picture), 24u);
+        const QString name = QString(cases[i].name) + ": ";
+        EXPECT_EQ(log.count(name, MESSAGE_ERROR), cases[i].refused.isEmpty() ? 0 : 1);
+        if (!cases[i].refused.isEmpty()) {
+            EXPECT_EQ(log.count(name + cases[i].refused, MESSAGE_ERROR), 1);
+        }
+        testimg::Bitmap picture(loader.GetBitmap(i));
+        EXPECT_EQ(picture.get() == nullptr, !cases[i].refused.isEmpty());
+        if (picture) {
+            EXPECT_EQ(FreeImage_GetWidth(picture.get()), 24u);
             EXPECT_FALSE(loader.IsDamaged(i));
-            FreeImage_Unload(picture);
+            FITAG* make = nullptr;
+            FreeImage_GetMetadata(FIMD_EXIF_MAIN, picture.get(), "Make", &make);
+            EXPECT_EQ(make ? QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, make)) : QString(),
+                      QString::fromLatin1(cases[i].make));
         }
     }
 }
