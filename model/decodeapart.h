@@ -40,6 +40,13 @@ enum class Fault {
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
                  QString* failure, Fault* fault = nullptr);
 
+/// The format of the file as the library tells it by its content (FreeImage_GetFileType), asked of a
+/// helper: the library's RAW reader runs the RAW library's identification on every file no other format
+/// claims and on every TIFF file. FIF_UNKNOWN when the library knows none, and when the helper gave no
+/// answer: then failure (when given) says why, as the user reads it, and fault what kind of failure it
+/// was, as for Decode.
+FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* fault = nullptr);
+
 /// What the records on a helper's output said so far, read piece by piece as they come (decoderwire.h).
 struct SHelperSaid {
     /// ahead: the helper was started ahead of its file and says first that it has its request.
@@ -63,6 +70,8 @@ struct SHelperSaid {
     bool described = false; // the picture was described
     bool nothing = false;   // the library gave no picture
     bool follow = false;    // the pixels follow the description on the output
+    bool typed = false;     // the file's format came (asked for instead of a decode)
+    FREE_IMAGE_FORMAT type = FIF_UNKNOWN;
     std::string description;
     std::string early;      // the first of the pixels
     std::string pending;    // the start of a record not yet whole

@@ -30,6 +30,8 @@ enum Kind : char {
     kTaken = 'T',   ///< a helper started ahead has its request and decodes now
     kPixelsFollow = 'P', ///< before the bitmap: its pixels follow its description on the output, not in
                          ///< shared memory
+    kFileType = 'F', ///< the file's format as the library tells it by its content (4 bytes), when asked for
+                     ///< with the format FIF_UNKNOWN instead of a decode
 };
 
 /// The file descriptor the helper finds its shared memory under.
