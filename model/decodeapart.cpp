@@ -487,48 +487,31 @@ std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTes
 
 std::vector<std::pair<int, bool>> HelpersOfThreadForTest() { return t_helpers; }
 
-FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
-                 QString* failure, Fault* fault) {
-    if (failure)
-        failure->clear();
-    if (fault)
-        *fault = Fault::None;
-    const auto fail = [failure, fault](Fault kind, const QString& why) {
-        if (failure)
-            *failure = why;
-        if (fault)
-            *fault = kind;
-        return nullptr;
-    };
-    // the program ends before the file is read: no fault of the file's
-    const auto endsFirst = [&]() {
-        return fail(Fault::HelperMissing,
-                    tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.")));
-    };
-    if (Ending())
-        return endsFirst();
-    const QString helperPath = HelperPath();
-    const QByteArray program = QFile::encodeName(helperPath);
+namespace {
+
+QString endsFirstText() {
+    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen."));
+}
+
+// What the size check allows a decode, and room for the helper's own code.
+uint64_t memoryLimit() {
+    const double memory = CImageLoader::AvailableMemory() + 1024.0 * 1024.0 * 1024.0;
+    return uint64_t(std::min(memory, 9.0e18));
+}
+
+// Hands the request to a helper and follows what it says until it ends, or until the pixels it sends after
+// the picture's description begin: a helper started ahead of this file, when one waits (it must say it has
+// the request, else, having ended in the meantime or being none that waits, the file gets a helper of its
+// own). Programs a test puts in the helper's place run for each file. False when no helper could be started.
+bool ask(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, uint64_t limit, MessageHandler onMessage,
+         int decoding, SHelper& helper, SOutcome& outcome) {
+    const QByteArray program = QFile::encodeName(HelperPath());
     bool ownHelper = false;
     {
         const std::lock_guard<std::mutex> lock(s_helperMutex);
         ownHelper = helperForTest()->isEmpty();
     }
-    // what the size check allows a decode, and room for the helper's own code
-    const double memory = CImageLoader::AvailableMemory() + 1024.0 * 1024.0 * 1024.0;
-    const uint64_t limit = uint64_t(std::min(memory, 9.0e18));
-
-    struct Decoding {
-        int now = ++s_decoding;
-        ~Decoding() { --s_decoding; }
-    } decoding;
-    // a helper started ahead of this file, when one waits; it must say it has the request, else (it ended
-    // in the meantime, or is not one that waits) the file gets a helper of its own. Programs a test puts in
-    // the helper's place run for each file.
-    SHelper helper;
-    SOutcome outcome;
-    bool done = false;
-    if (ownHelper && CAhead::instance().take(program, decoding.now, &helper)) {
+    if (ownHelper && CAhead::instance().take(program, decoding, &helper)) {
         decoderwire::SRequest request;
         request.path = path.toStdString();
         request.format = int32_t(format);
@@ -547,24 +530,138 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         if (sent == record.size()) {
             const int pid = helper.pid;
             outcome = follow(helper, true, onMessage);
-            done = outcome.said.taken;
-            if (done)
+            if (outcome.said.taken) {
                 served(pid, true);
+                return true;
+            }
         } else {
             discard(helper);
         }
     }
-    if (!done) {
-        helper = SHelper();
-        const QByteArray type = QByteArray::number(int(format)), options = QByteArray::number(flags);
-        if (!start(program, {path, type, options, QByteArray::number(qulonglong(limit))}, &helper))
-            return fail(
-                Fault::HelperMissing,
-                tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
-                    .arg(helperPath));
-        served(helper.pid, false);
-        outcome = follow(helper, false, onMessage);
+    helper = SHelper();
+    const QByteArray type = QByteArray::number(int(format)), options = QByteArray::number(flags);
+    if (!start(program, {path, type, options, QByteArray::number(qulonglong(limit))}, &helper))
+        return false;
+    served(helper.pid, false);
+    outcome = follow(helper, false, onMessage);
+    return true;
+}
+
+// Counts a decode (or a question of a file's format) while it lives: as many helpers wait ahead of their
+// files as have run at once.
+struct SDecoding {
+    int now = ++s_decoding;
+    ~SDecoding() { --s_decoding; }
+    SDecoding() = default;
+    SDecoding(const SDecoding&) = delete;
+    SDecoding& operator=(const SDecoding&) = delete;
+};
+
+QString unreadableText() {
+    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder hat unlesbare Daten geschickt."));
+}
+
+// Why a helper gave no picture or no answer, told by how it ended.
+Fault endedCause(const SOutcome& outcome, int status, QString* why) {
+    // a slow machine (busy, or swapping) stops a helper as a file that makes the library loop does
+    if (outcome.overran) {
+        *why = tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat für diese Datei länger als %1 s "
+                                                   "gebraucht und wurde angehalten. Die Datei ist "
+                                                   "vielleicht beschädigt."))
+                   .arg(std::lround(outcome.allowed));
+        return Fault::Overran;
     }
+    if (outcome.said.garbled) {
+        *why = unreadableText();
+        return Fault::File;
+    }
+    const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    // a signal that ends a process from outside, which the program did not send: the system short of
+    // memory or a user ended it, the file may well be sound
+    if (!outcome.killed && (signal == SIGKILL || signal == SIGTERM || signal == SIGINT || signal == SIGHUP)) {
+        *why = tr(QT_TRANSLATE_NOOP("CLoadThread",
+                                    "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war "
+                                    "(Signal %1), etwa weil der Arbeitsspeicher knapp wurde."))
+                   .arg(signal);
+        return Fault::EndedOutside;
+    }
+    if (signal) {
+        *why = tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek ist bei dieser Datei abgestürzt "
+                                                   "(Signal %1)."))
+                   .arg(signal);
+        return Fault::File;
+    }
+    *why = tr(QT_TRANSLATE_NOOP("CLoadThread",
+                                "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1)."))
+               .arg(WEXITSTATUS(status));
+    return Fault::File;
+}
+
+QString helperMissingText() {
+    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
+        .arg(HelperPath());
+}
+
+// Where a caller hears why a helper gave nothing (each part when given): cleared first.
+struct SFailureOut {
+    SFailureOut(QString* failure, Fault* fault) : failure(failure), fault(fault) { set(Fault::None, QString()); }
+    void set(Fault kind, const QString& why) const {
+        if (failure)
+            *failure = why;
+        if (fault)
+            *fault = kind;
+    }
+    QString* failure;
+    Fault* fault;
+};
+
+} // namespace
+
+FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* fault) {
+    const SFailureOut out(failure, fault);
+    const auto fail = [&out](Fault kind, const QString& why) {
+        out.set(kind, why);
+        return FIF_UNKNOWN;
+    };
+    if (Ending())
+        return fail(Fault::HelperMissing, endsFirstText());
+    const SDecoding decoding;
+    SHelper helper;
+    SOutcome outcome;
+    if (!ask(FIF_UNKNOWN, path, 0, memoryLimit(), nullptr, decoding.now, helper, outcome))
+        return fail(Fault::HelperMissing, helperMissingText());
+    if (outcome.pixelsFollow) {
+        stop(helper, outcome); // no helper sends pixels for this
+        end(helper, outcome, &outcome.status);
+    }
+    if (Ending())
+        return fail(Fault::HelperMissing, endsFirstText());
+    const int status = outcome.status;
+    if (outcome.said.typed && !outcome.overran && !outcome.said.garbled && WIFEXITED(status) &&
+        WEXITSTATUS(status) == 0)
+        return outcome.said.type;
+    QString why;
+    const Fault kind = endedCause(outcome, status, &why);
+    return fail(kind, why);
+}
+
+FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
+                 QString* failure, Fault* fault) {
+    const SFailureOut out(failure, fault);
+    const auto fail = [&out](Fault kind, const QString& why) {
+        out.set(kind, why);
+        return nullptr;
+    };
+    // the program ends before the file is read: no fault of the file's
+    const auto endsFirst = [&]() { return fail(Fault::HelperMissing, endsFirstText()); };
+    if (Ending())
+        return endsFirst();
+    const uint64_t limit = memoryLimit();
+    const SDecoding decoding;
+    SHelper helper;
+    SOutcome outcome;
+    if (!ask(format, path, flags, limit, onMessage, decoding.now, helper, outcome))
+        return fail(Fault::HelperMissing, helperMissingText());
 
     if (Ending()) {
         if (outcome.pixelsFollow) {
@@ -573,38 +670,11 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         }
         return endsFirst();
     }
-    const QString unreadable =
-        tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder hat unlesbare Daten geschickt."));
-    // why a helper gave no picture, told by how it ended
-    const auto ended = [&outcome, &fail, &unreadable](int status) {
-        // a slow machine (busy, or swapping) stops a helper as a file that makes the library loop does
-        if (outcome.overran)
-            return fail(
-                Fault::Overran,
-                tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat für diese Datei länger als %1 s "
-                                                    "gebraucht und wurde angehalten. Die Datei ist "
-                                                    "vielleicht beschädigt."))
-                    .arg(std::lround(outcome.allowed)));
-        if (outcome.said.garbled)
-            return fail(Fault::File, unreadable);
-        const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        // a signal that ends a process from outside, which the program did not send: the system short of
-        // memory or a user ended it, the file may well be sound
-        if (!outcome.killed && (signal == SIGKILL || signal == SIGTERM || signal == SIGINT || signal == SIGHUP))
-            return fail(Fault::EndedOutside,
-                        tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                             "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war "
-                                             "(Signal %1), etwa weil der Arbeitsspeicher knapp wurde."))
-                            .arg(signal));
-        if (signal)
-            return fail(Fault::File, tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                                          "Die Bildbibliothek ist bei dieser Datei abgestürzt "
-                                                          "(Signal %1)."))
-                                         .arg(signal));
-        return fail(Fault::File,
-                    tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                         "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1)."))
-                        .arg(WEXITSTATUS(status)));
+    const QString unreadable = unreadableText();
+    const auto ended = [&outcome, &fail](int status) {
+        QString why;
+        const Fault kind = endedCause(outcome, status, &why);
+        return fail(kind, why);
     };
     const int status = outcome.status;
     if (outcome.overran || outcome.said.garbled || WIFSIGNALED(status))

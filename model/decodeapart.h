@@ -41,6 +41,13 @@ enum class Fault {
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
                  QString* failure, Fault* fault = nullptr);
 
+/// The format of the file as the library tells it by its content (FreeImage_GetFileType), asked of a
+/// helper: the library's RAW reader runs the RAW library's identification on every file no other format
+/// claims and on every TIFF file. FIF_UNKNOWN when the library knows none, and when the helper gave no
+/// answer: then failure (when given) says why, as the user reads it, and fault what kind of failure it
+/// was, as for Decode.
+FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* fault = nullptr);
+
 /// The program ends: every decode under way stops at once (its helper killed) and fails, as does every
 /// one asked for from now on, until Resume. Safe to call from a signal handler.
 void EndAll();

@@ -5,6 +5,8 @@
 //   lumivo-decoder <file> <format> <flags> <memory limit in bytes, 0: none>
 //   lumivo-decoder --ahead
 //
+// Asked for the format FIF_UNKNOWN, it tells the file's format as the library finds it by the content
+// (which runs the RAW library's identification on many files) instead of decoding it.
 // The second form is started ahead of the file: loaded and ready, it waits for the request record
 // (decoderwire::kRequest) on its standard input, answers that it has it and decodes that one file.
 // It writes its records (decoderwire.h) to its standard output and a small picture's pixels, row for row
@@ -162,6 +164,14 @@ int main(int argc, char** argv) {
     (void)limit;
 #endif
     std::set_new_handler(newFailed);
+    if (format == FIF_UNKNOWN) {
+        // asked only for the file's format, as the library tells it by its content
+        std::string type;
+        decoderwire::PutNumber(type, uint64_t(int64_t(FreeImage_GetFileType(path, 0))), 4);
+        send(decoderwire::kFileType, type);
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
     FIBITMAP* bitmap = nullptr;
     try {
         // the size the header claims: the program gives a larger picture more time (a header read alone is

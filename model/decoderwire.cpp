@@ -97,6 +97,9 @@ bool SHelperSaid::Read(const char* bytes, size_t size) {
             nothing = true;
         } else if (kind == kNoMemory) {
             noMemory = true;
+        } else if (kind == kFileType && GetNumber(payload, pos, 4, &a)) {
+            typed = true;
+            type = FREE_IMAGE_FORMAT(int32_t(uint32_t(a)));
         }
     }
     size_t pos = 1;

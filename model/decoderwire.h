@@ -33,6 +33,8 @@ enum Kind : char {
     kTaken = 'T',    ///< a helper started ahead has its request and decodes now
     kPixelsFollow = 'P', ///< before the bitmap: its pixels follow its description on the output, not in
                          ///< shared memory
+    kFileType = 'F', ///< the file's format as the library tells it by its content (4 bytes), when asked for
+                     ///< with the format FIF_UNKNOWN instead of a decode
 };
 
 /// The file descriptor the helper finds its shared memory under.
@@ -91,6 +93,8 @@ struct SHelperSaid {
     bool nothing = false;   // the library gave no picture
     bool noMemory = false;  // the library gave no picture: its decode needed more memory than it may take
     bool follow = false;    // the pixels follow the description on the output
+    bool typed = false;     // the file's format came (asked for instead of a decode)
+    FREE_IMAGE_FORMAT type = FIF_UNKNOWN;
     std::string description;
     std::string early;   // the first of the pixels
     std::string pending; // the start of a record not yet whole

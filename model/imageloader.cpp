@@ -258,6 +258,8 @@ void CLoadThread::run() {
     const QByteArray path = modelservices::LibraryPath(m_Path);
     const QFileInfo info(m_Path);
     FREE_IMAGE_FORMAT type = FIF_UNKNOWN;
+    QString unanswered; // why the decoder helper asked for the file's format gave no answer
+    decodeapart::Fault unansweredFault = decodeapart::Fault::None;
     // only a regular file with content can be an image; a folder named like one, an empty or an
     // unreadable file is reported here instead of being handed to a decoder
     if (info.isFile() && info.size() > 0) {
@@ -270,8 +272,8 @@ void CLoadThread::run() {
             return;
         }
         probe.close();
-        type = FreeImage_GetFileType(path.constData(), 0);
-        if (type == FIF_UNKNOWN)
+        type = modelservices::ContentFormat(m_Path, &unanswered, &unansweredFault);
+        if (type == FIF_UNKNOWN && unanswered.isEmpty())
             type = typeFromName(path);
     }
     if (!info.exists() && info.isSymLink()) {
@@ -286,6 +288,8 @@ void CLoadThread::run() {
         // gone since it was chosen (moved, deleted, a card taken out) or never there: no question of
         // whether it is an image
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden")));
+    } else if (!unanswered.isEmpty()) {
+        ReportFailure(unanswered, unansweredFault);
     } else if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type)) {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {

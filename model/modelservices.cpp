@@ -3,6 +3,7 @@
 #include "MP_progress.h"
 #include "claimedsize.h"
 #include "decodeapart.h"
+#include "filesignature.h"
 #include "regularfile.h"
 
 #include <QFile>
@@ -102,13 +103,33 @@ void MergeEnds(const CExposureSeries* series) {
 
 QByteArray LibraryPath(const QString& path) { return QFile::encodeName(path); }
 
-FREE_IMAGE_FORMAT ReadableFormat(const QString& path) {
+FREE_IMAGE_FORMAT ContentFormat(const QString& path, QString* failure, decodeapart::Fault* fault) {
+    if (failure)
+        failure->clear();
+    if (fault)
+        *fault = decodeapart::Fault::None;
+    const FREE_IMAGE_FORMAT format = filesignature::OfFile(path);
+    return format != FIF_UNKNOWN ? format : decodeapart::FileType(LibraryPath(path), failure, fault);
+}
+
+FREE_IMAGE_FORMAT ReadableFormat(const QString& path, QString* failure, FREE_IMAGE_FORMAT* content) {
+    if (failure)
+        failure->clear();
+    if (content)
+        *content = FIF_UNKNOWN;
     if (!lumivo::IsRegularFile(path))
         return FIF_UNKNOWN; // probing a pipe or device would block the reader
-    const QByteArray name = LibraryPath(path);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    QString unanswered;
+    FREE_IMAGE_FORMAT format = ContentFormat(path, &unanswered);
+    if (content)
+        *content = format;
+    if (!unanswered.isEmpty()) {
+        if (failure)
+            *failure = unanswered;
+        return FIF_UNKNOWN;
+    }
     if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
+        format = FreeImage_GetFIFFromFilename(LibraryPath(path).constData());
     return format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) ? format : FIF_UNKNOWN;
 }
 

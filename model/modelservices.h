@@ -10,6 +10,10 @@
 
 #include <mutex>
 
+namespace decodeapart {
+enum class Fault;
+}
+
 class CExposureSeries;
 
 /// Levels of a progress line.
@@ -97,10 +101,22 @@ void MergeEnds(const CExposureSeries* series);
 /// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
 /// ASCII conversion, so names with umlauts or other scripts open like any other.
 QByteArray LibraryPath(const QString& path);
+/// The format the image library tells the file at path to be by its content (FIF_UNKNOWN: none), as
+/// FreeImage_GetFileType does, but without a parser of the file's content in the program: where the
+/// signatures at fixed places do not settle it (a TIFF file that may be a camera's RAW file, a Targa or RAW
+/// file, no picture), the library tells it in the decoder helper. When the helper gives no answer,
+/// FIF_UNKNOWN comes and failure (when given) says why, as the user reads it, and fault what kind of
+/// failure it was (decodeapart::Decode); they stay empty and None otherwise. Only for a regular file: the
+/// caller makes sure it is one.
+FREE_IMAGE_FORMAT ContentFormat(const QString& path, QString* failure = nullptr,
+                                decodeapart::Fault* fault = nullptr);
 /// The format the image library reads the file at path in: by its content, else by its name. FIF_UNKNOWN
-/// for anything but a regular file (probing a pipe or device would block) and for a format the library
-/// cannot read.
-FREE_IMAGE_FORMAT ReadableFormat(const QString& path);
+/// for anything but a regular file (probing a pipe or device would block), for a format the library
+/// cannot read, and when the decoder helper asked for the content's format gave no answer (failure, when
+/// given, then says why; it is cleared otherwise). content (when given) receives the format by content
+/// alone (ContentFormat; FIF_UNKNOWN for anything but a regular file).
+FREE_IMAGE_FORMAT ReadableFormat(const QString& path, QString* failure = nullptr,
+                                 FREE_IMAGE_FORMAT* content = nullptr);
 /// The header and metadata of the image file at path as the image library reads them without the pixels
 /// (a RAW file's embedded preview; the few formats that cannot leave their pixels out decode them): what a
 /// master file gives the files written after it, never a damaged picture decoded. Null for anything but a

@@ -5,6 +5,7 @@
 #include "MP_luminance.h"
 #include "claimedsize.h"
 #include "exposure.h"
+#include "filesignature.h"
 #include "imageloader.h"
 #include "jpegfile.h"
 #include "otherfiles.h"
@@ -1050,11 +1051,26 @@ TEST_F(ImageLoaderTest, TheMemoryProbeRefusesWhatCannotBeHeldFromTheHeaderAlone)
 
 namespace {
 
+// The image library's RAW reader switched off in this process while it lives: the program's own copy of the
+// library must run no RAW parse (its TIFF, Exif and maker-note parsers) on outside bytes.
+struct SRawReaderOffHere {
+    SRawReaderOffHere() { FreeImage_SetPluginEnabled(FIF_RAW, FALSE); }
+    ~SRawReaderOffHere() { FreeImage_SetPluginEnabled(FIF_RAW, TRUE); }
+    SRawReaderOffHere(const SRawReaderOffHere&) = delete;
+    SRawReaderOffHere& operator=(const SRawReaderOffHere&) = delete;
+};
+
+// A camera's RAW file (a DNG, which is a TIFF file too) beside a plain TIFF, with no RAW parser in the
+// program: the decoder helper tells which is which.
 TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
     MessageLog log;
     const QString dng = file("shot.dng");
     ASSERT_TRUE(modeltest::writeDng(dng, 64, 48, 200));
     const QString tif = writePicture("plain.tif", 20, FIF_TIFF, true);
+    ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(dng).constData(), 0), FIF_RAW);
+    const SRawReaderOffHere rawOff;
+    EXPECT_EQ(modelservices::ReadableFormat(dng), FIF_RAW);
+    EXPECT_EQ(modelservices::ReadableFormat(tif), FIF_TIFF);
     CImageLoader loader;
     loader.Enqueue(dng, true);
     loader.Enqueue(tif, true);
@@ -1086,6 +1102,77 @@ TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
     QMap<unsigned, QString> titles, tables;
     e.GetExif(titles, tables);
     EXPECT_TRUE(e.IsMetadataLoaded());
+}
+
+// Each picture type the program opens, as the library writes it (or, where it writes none, as other
+// programs do), and files only a RAW parse could tell: the program gives the library's answer, from the
+// signature alone where that settles it, else from the decoder helper (TIFF, which may be a camera's RAW
+// file, Targa, RAW, and formats the library asks only after its RAW reader).
+TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureReadHere) {
+    const testimg::Image16 ramp = testimg::colourRamp(32, 32); // a size every writer takes, icons among them
+    const auto saved = [&](FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap) {
+        testimg::Bitmap b(bitmap);
+        const QString path = file(QString("saved.%1").arg(int(fif)));
+        EXPECT_TRUE(FreeImage_Save(fif, b.get(), QFile::encodeName(path).constData(), 0)) << int(fif);
+        return modeltest::readBytes(path);
+    };
+    const auto eight = [&] { return modeltest::toBitmap(ramp, false).release(); };
+    const auto floats = [&] { return FreeImage_ConvertToRGBF(modeltest::toBitmap(ramp, true).get()); };
+    const auto palette = [&] {
+        return FreeImage_ColorQuantize(modeltest::toBitmap(ramp, false).get(), FIQ_WUQUANT);
+    };
+    QByteArray dng;
+    ASSERT_TRUE(modeltest::writeDng(file("shot.dng"), 64, 48, 90));
+    dng = modeltest::readBytes(file("shot.dng"));
+    QByteArray panasonicLike("IIU\0", 4);
+    panasonicLike += QByteArray(74, '\x5A');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        FREE_IMAGE_FORMAT library; // what the library tells
+        bool bySignature;          // told here from the signature
+    };
+    const std::vector<Case> cases = {
+        {"a.jpg", saved(FIF_JPEG, eight()), FIF_JPEG, true},
+        {"a.png", saved(FIF_PNG, eight()), FIF_PNG, true},
+        {"a.bmp", saved(FIF_BMP, eight()), FIF_BMP, true},
+        {"a.psd", saved(FIF_PSD, eight()), FIF_PSD, true},
+        {"b.psd", testimg::psdFile(ramp, true), FIF_PSD, true},
+        {"a.exr", saved(FIF_EXR, floats()), FIF_EXR, true},
+        {"a.hdr", saved(FIF_HDR, floats()), FIF_HDR, true},
+        {"a.pfm", saved(FIF_PFM, floats()), FIF_PFM, true},
+        {"a.ppm", saved(FIF_PPMRAW, eight()), FIF_PBM, true}, // every portable anymap is told as PBM
+        {"a.jp2", saved(FIF_JP2, eight()), FIF_JP2, true},
+        {"a.j2k", saved(FIF_J2K, eight()), FIF_J2K, true},
+        {"a.gif", saved(FIF_GIF, palette()), FIF_GIF, true},
+        {"a.ico", saved(FIF_ICO, eight()), FIF_ICO, true},
+        {"a.pcx", testimg::pcxFile(ramp), FIF_PCX, true},
+        {"b.pcx", testimg::pcxPaletteFile(ramp), FIF_PCX, true},
+        {"a.pict", testimg::pictFile(ramp), FIF_PICT, true},
+        {"a.sgi", testimg::sgiFile(ramp), FIF_SGI, true},
+        {"a.iff", testimg::iffFile(ramp, true), FIF_LBM, true},
+        {"a.tif", saved(FIF_TIFF, eight()), FIF_TIFF, false},
+        {"b.tif", testimg::tiffDirectoryFirst(ramp), FIF_TIFF, false},
+        {"a.tga", saved(FIF_TARGA, eight()), FIF_TARGA, false},
+        {"b.tga", testimg::targaFile(ramp, true), FIF_TARGA, false},
+        {"a.webp", saved(FIF_WEBP, eight()), FIF_WEBP, false},
+        {"shot.dng", dng, FIF_RAW, false},
+        {"odd.raw", panasonicLike, FIF_UNKNOWN, false},
+        {"note.jpg", QByteArray("Einkaufsliste: Brot, Milch\n"), FIF_UNKNOWN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
+        const QByteArray path = QFile::encodeName(file(c.name));
+        ASSERT_EQ(FreeImage_GetFileType(path.constData(), 0), c.library);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.constData());
+        EXPECT_EQ(filesignature::Format(bytes, size_t(c.bytes.size())),
+                  c.bySignature ? c.library : FIF_UNKNOWN);
+        EXPECT_EQ(filesignature::OfFile(file(c.name)), c.bySignature ? c.library : FIF_UNKNOWN);
+        QString failure;
+        EXPECT_EQ(modelservices::ContentFormat(file(c.name), &failure), c.library);
+        EXPECT_EQ(failure.toStdString(), "");
+    }
 }
 
 } // namespace

@@ -159,7 +159,10 @@ void HDRBatchLoadThread::run() {
         else
             ::close(fd);
     }
-    const FREE_IMAGE_FORMAT format = m_iOpenError ? FIF_UNKNOWN : modelservices::ReadableFormat(m_sPath);
+    QString unanswered; // why the decoder helper asked for the file's format gave no answer
+    FREE_IMAGE_FORMAT content = FIF_UNKNOWN;
+    const FREE_IMAGE_FORMAT format =
+        m_iOpenError ? FIF_UNKNOWN : modelservices::ReadableFormat(m_sPath, &unanswered, &content);
     // a file the loader refuses by its own header (a Photoshop file whose rows do not fit it among them)
     // would make the library write past its memory, walk for ever or decode far more than the file holds
     const claimedsize::SClaim claim =
@@ -176,8 +179,10 @@ void HDRBatchLoadThread::run() {
         if (!m_pBitmap && m_sFailure.isEmpty() && CLoadThread::GivesNothingWhenDamaged(format))
             m_sCause = CLoadThread::UnreadableText();
     }
-    m_bNoPicture = !m_pBitmap && !m_iOpenError && !refused && lumivo::IsRegularFile(m_sPath) &&
-                   FreeImage_GetFileType(path.constData(), 0) == FIF_UNKNOWN;
+    if (!unanswered.isEmpty())
+        m_sFailure = unanswered;
+    m_bNoPicture = !m_pBitmap && !m_iOpenError && !refused && unanswered.isEmpty() &&
+                   lumivo::IsRegularFile(m_sPath) && content == FIF_UNKNOWN;
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
 }
