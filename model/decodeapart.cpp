@@ -4,6 +4,7 @@
 #include "imageloader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,8 +38,9 @@ namespace decodeapart {
 
 namespace {
 
-std::atomic<double> s_baseSecondsForTest{0.0};
 std::mutex s_helperMutex;
+double s_baseSecondsForTest = 0.0; // under s_helperMutex
+QString s_shortenedFolderForTest;   // under s_helperMutex
 
 // A decode is given this long, and a second more for every million pixels its header claims.
 constexpr double kBaseSeconds = 30.0;
@@ -318,10 +320,9 @@ void end(SHelper& helper, SOutcome& o, int* status) {
 
 // Reads the helper's records until it ends or overruns its time, then waits for its end; one whose pixels
 // follow the picture's description on its output is left running after the description.
-SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage) {
+SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage, double test) {
     SOutcome o;
     o.said = SHelperSaid(ahead, onMessage);
-    const double test = s_baseSecondsForTest.load();
     o.allowed = test > 0.0 ? test : kBaseSeconds;
     o.start = Clock::now();
     for (;;) {
@@ -504,7 +505,11 @@ void Resume() {
 
 bool Ending() { return s_ending.load(); }
 
-double SetBaseSecondsForTest(double seconds) { return s_baseSecondsForTest.exchange(seconds); }
+double SetBaseSecondsForTest(double seconds, QString const& folder) {
+    const std::lock_guard<std::mutex> lock(s_helperMutex);
+    s_shortenedFolderForTest = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + '/';
+    return std::exchange(s_baseSecondsForTest, seconds);
+}
 
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
 
@@ -533,9 +538,13 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     const QString helperPath = HelperPath();
     const QByteArray program = QFile::encodeName(helperPath);
     bool ownHelper = false;
+    double testSeconds = 0.0; // the program's own time
     {
         const std::lock_guard<std::mutex> lock(s_helperMutex);
         ownHelper = helperForTest()->isEmpty();
+        if (s_shortenedFolderForTest.isEmpty() ||
+            QDir::cleanPath(QFile::decodeName(path)).startsWith(s_shortenedFolderForTest))
+            testSeconds = s_baseSecondsForTest;
     }
     // what the size check allows a decode, and room for the helper's own code
     const double memory = CImageLoader::AvailableMemory() + 1024.0 * 1024.0 * 1024.0;
@@ -569,7 +578,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         }
         if (sent == record.size()) {
             const int pid = helper.pid;
-            outcome = follow(helper, true, onMessage);
+            outcome = follow(helper, true, onMessage, testSeconds);
             done = outcome.said.taken;
             if (done)
                 t_helpers.emplace_back(pid, true);
@@ -586,7 +595,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
                 tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
                     .arg(helperPath));
         t_helpers.emplace_back(helper.pid, false);
-        outcome = follow(helper, false, onMessage);
+        outcome = follow(helper, false, onMessage, testSeconds);
     }
 
     if (Ending()) {
