@@ -17,8 +17,11 @@ if(LUMIVO_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lumivo_options INTERFACE -fsanitize=address,undefined)
 endif()
-# gcc says so of a build under AddressSanitizer, clang 14 does not: the code that keeps out of the
-# sanitizer's way (the C library's marks of a block mapped apart) asks for it
+# gcc defines __SANITIZE_ADDRESS__ itself under -fsanitize=address; clang 14 does not (it tells only
+# __has_feature(address_sanitizer)). The code that must keep out of the sanitizer's way asks for that name,
+# so a clang build (the fuzz harnesses) defines it: the decoder helper then sets no address-space limit (the
+# sanitizer reserves terabytes of it for its shadow memory) and is started without the C library's
+# debugging allocator (the sanitizer brings its own), and tests of the C library's allocator are skipped.
 if(LUMIVO_SANITIZE OR LUMIVO_FUZZ)
   target_compile_definitions(lumivo_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:__SANITIZE_ADDRESS__=1>)
 endif()

@@ -4,6 +4,7 @@
 #include "imageloader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,8 +39,9 @@ namespace decodeapart {
 
 namespace {
 
-std::atomic<double> s_baseSecondsForTest{0.0};
 std::mutex s_helperMutex;
+double s_baseSecondsForTest = 0.0; // under s_helperMutex
+QString s_shortenedFolderForTest;   // under s_helperMutex
 
 // A decode is given this long, and a second more for every million pixels its header claims.
 constexpr double kBaseSeconds = 30.0;
@@ -347,10 +349,9 @@ void end(SHelper& helper, SOutcome& o, int* status) {
 
 // Reads the helper's records until it ends or overruns its time, then waits for its end; one whose pixels
 // follow the picture's description on its output is left running after the description.
-SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage) {
+SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage, double test) {
     SOutcome o;
     o.said = decoderwire::SHelperSaid(ahead, onMessage);
-    const double test = s_baseSecondsForTest.load();
     o.allowed = test > 0.0 ? test : kBaseSeconds;
     o.start = Clock::now();
     for (;;) {
@@ -481,7 +482,11 @@ void Resume() {
 
 bool Ending() { return s_ending.load(); }
 
-double SetBaseSecondsForTest(double seconds) { return s_baseSecondsForTest.exchange(seconds); }
+double SetBaseSecondsForTest(double seconds, QString const& folder) {
+    const std::lock_guard<std::mutex> lock(s_helperMutex);
+    s_shortenedFolderForTest = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + '/';
+    return std::exchange(s_baseSecondsForTest, seconds);
+}
 
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
 
@@ -507,9 +512,13 @@ bool ask(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, uint64_t l
          int decoding, SHelper& helper, SOutcome& outcome) {
     const QByteArray program = QFile::encodeName(HelperPath());
     bool ownHelper = false;
+    double testSeconds = 0.0; // the program's own time
     {
         const std::lock_guard<std::mutex> lock(s_helperMutex);
         ownHelper = helperForTest()->isEmpty();
+        if (s_shortenedFolderForTest.isEmpty() ||
+            QDir::cleanPath(QFile::decodeName(path)).startsWith(s_shortenedFolderForTest))
+            testSeconds = s_baseSecondsForTest;
     }
     if (ownHelper && CAhead::instance().take(program, decoding, &helper)) {
         decoderwire::SRequest request;
@@ -529,7 +538,7 @@ bool ask(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, uint64_t l
         }
         if (sent == record.size()) {
             const int pid = helper.pid;
-            outcome = follow(helper, true, onMessage);
+            outcome = follow(helper, true, onMessage, testSeconds);
             if (outcome.said.taken) {
                 served(pid, true);
                 return true;
@@ -543,7 +552,7 @@ bool ask(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, uint64_t l
     if (!start(program, {path, type, options, QByteArray::number(qulonglong(limit))}, &helper))
         return false;
     served(helper.pid, false);
-    outcome = follow(helper, false, onMessage);
+    outcome = follow(helper, false, onMessage, testSeconds);
     return true;
 }
 

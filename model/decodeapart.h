@@ -61,9 +61,10 @@ QString HelperPath();
 /// Test hook: the program started in the helper's place (empty: the helper). Gives the previous one.
 QString SetHelperForTest(QString const& path);
 
-/// Seconds every decode is given before the time its claimed size adds; a test can shorten it (0: the
-/// program's own). Gives the previous setting.
-double SetBaseSecondsForTest(double seconds);
+/// Test hook: the seconds a decode of a file in this folder (or below it) is given, whatever size it claims,
+/// so that a test of a hang need not wait the program's time; every other file keeps the program's own.
+/// An empty folder: every file; 0 seconds: the program's own for all again. Gives the previous seconds.
+double SetBaseSecondsForTest(double seconds, QString const& folder = QString());
 
 /// Test hook: the processes of the helpers that wait ahead of their files.
 std::vector<int> HelpersAheadForTest();

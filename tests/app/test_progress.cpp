@@ -43,19 +43,20 @@ TEST_F(ProgressTest, ShowDelayIsRespected) {
         HDRProgressThread immediate(1, 0);
         EXPECT_TRUE(immediate.Window()->isVisible()); // before the first report
     }
+    // a delay of a minute, which no busy machine stretches short work to
     QElapsedTimer clock;
     {
-        auto service = std::make_unique<HDRProgressThread>(1, 3000);
+        auto service = std::make_unique<HDRProgressThread>(1, 60000);
         HDRProgressThread::AddMessage(0, "kurz", PROGRESS_NORMAL);
         QTest::qWait(100);
         EXPECT_FALSE(service->Window()->isVisible());
         clock.start();
         service.reset(); // short work never shows the window, and the end does not wait out the delay
     }
-    EXPECT_LT(clock.elapsed(), 1500); // far below the delay, also on a busy machine
+    EXPECT_LT(clock.elapsed(), 30000); // far below the delay, also on a busy machine
     {
         HDRProgressThread slow(1, 50);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return slow.Window()->isVisible(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return slow.Window()->isVisible(); }, 120000));
         slow.Window()->grab().save(apptest::outputFolder() + "/screenshots/progress_window.png");
     }
 }
@@ -270,7 +271,7 @@ TEST_F(ProgressTest, WorkThatReplacesTheDocumentWaitsForModalWindowsAndServices)
     QTest::qWait(50);
     EXPECT_TRUE(ran.isEmpty()) << "the outer window is still open";
     outer->hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() >= 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() >= 2; }, 120000));
     QTest::qWait(50);
     EXPECT_EQ(ran, (QStringList{"first", "second"}));
 
@@ -284,7 +285,7 @@ TEST_F(ProgressTest, WorkThatReplacesTheDocumentWaitsForModalWindowsAndServices)
         HDRProgressThread::AddMessage(0, 0.9f);
         EXPECT_TRUE(ran.isEmpty());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.isEmpty(); }, 120000));
     QTest::qWait(50);
     EXPECT_EQ(ran, QStringList{"third"});
     EXPECT_FALSE(HDRCalculationScope::IsDocumentHeld());

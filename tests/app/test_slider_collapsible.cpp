@@ -5,6 +5,7 @@
 #include "hdrslider.h"
 #include "hdrstylecodes.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -204,19 +205,34 @@ TEST_F(AppTest, SliderSecondQuickPressResetsInTheLaterForm) {
     window.resize(300, 120);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto pressTwice = [](HDRSlider* slider, int pauseMs) {
+    // the value after two presses, and how far apart they were
+    auto pressTwice = [](HDRSlider* slider, int pauseMs, qint64* apartMs = nullptr) {
         QTest::qWait(250); // well apart from the presses before
         slider->SetValueInt(80);
+        QElapsedTimer apart;
         for (int i = 0; i < 2; ++i) {
             const QPoint at = handleCentre(slider->InnerSlider());
+            if (i == 1 && apartMs)
+                *apartMs = apart.elapsed();
             QTest::mousePress(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
+            if (i == 0)
+                apart.start();
             QTest::mouseRelease(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
             if (i == 0 && pauseMs > 0)
                 QTest::qWait(pauseMs);
         }
         return slider->GetValueInt();
     };
-    EXPECT_EQ(pressTwice(later, 0), 50); // back to the centre value
+    // presses in a row, far closer than a fifth of a second: a busy machine may hold the test between
+    // them, and then the pair is pressed again
+    int quick = -1;
+    for (int tries = 0; tries < 20; ++tries) {
+        qint64 apartMs = 0;
+        quick = pressTwice(later, 0, &apartMs);
+        if (apartMs < 50)
+            break;
+    }
+    EXPECT_EQ(quick, 50); // back to the centre value
     EXPECT_EQ(pressTwice(later, 300), 80);
     lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
     EXPECT_EQ(pressTwice(first, 0), 80); // the first program ignores it

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using testimg::CalcTest;
@@ -118,12 +119,14 @@ TEST_F(DetailKernels, InPlaceEqualsTwoBuffersAndThreadCountDoesNotMatter) {
 }
 
 // Where the processor has AVX2 (AVX-512), the weighted-window smoothing sums 8 (16) neighbouring pixels in
-// one walk: every pixel must come out as the one-pixel walk gives it, on a width that leaves a ragged end,
-// in bands of a few rows, with windows cut by every edge or wrapped, with a step of 1 and of 2.
+// one walk: every pixel must come out as the one-pixel walk gives it, in bands of a few rows, with windows
+// cut by every edge or wrapped, with a step of 1 and of 2, on widths that leave every ragged end: the
+// pixels that go in groups (all but the window's reach at either edge, in strips of 512 columns) are 16
+// runs of widths in a row, so that the last strip leaves each of 0..15 pixels after its groups of 16 and
+// each of 0..7 after its groups of 8, in a single strip and in the second one.
 TEST_F(DetailKernels, SmoothingGroupWalksEqualTheOnePixelWalk) {
     if (mp::smoothingLanes() < 8)
         GTEST_SKIP() << "no AVX2 on this processor";
-    const Image16 src = testimg::seededNoise(101, 37, 11, 0, 65535);
     MP_Params colour = with({0.028f, 0.7f}, -1);
     colour.p[2][2] = 0.5f, colour.p[2][3] = 0.45f, colour.p[2][4] = 0.5f;
     const KernelCase cases[] = {
@@ -133,24 +136,35 @@ TEST_F(DetailKernels, SmoothingGroupWalksEqualTheOnePixelWalk) {
         {"MP_calcPixelColorSmooth", colour},
         {"MP_calcPixelSkySmooth", colour},
     };
+    // a picture of several row bands, then low ones of every width in two runs: one strip (40..79 inner
+    // pixels for any reach up to 12), and a full strip of 512 and a second one (516..555 inner pixels)
+    std::vector<std::pair<int, int>> sizes = {{101, 37}};
+    for (int w = 64; w < 64 + 16; ++w)
+        sizes.emplace_back(w, 5);
+    for (int w = 540; w < 540 + 16; ++w)
+        sizes.emplace_back(w, 3);
     MP_UI_SetIdealThreadCount(8);
-    for (int panorama = 0; panorama <= 1; ++panorama) {
-        MP_UI_SetPanoramaMode(panorama);
-        for (const KernelCase& k : cases)
-            for (int step = 1; step <= 2; ++step) {
-                MP_Params p = k.params;
-                p.loopstep = step;
-                mp::limitSmoothingLanes(1);
-                const Image16 single = testimg::runKernel(k.name, src, p);
-                EXPECT_GT(testimg::maxAbsDiff(single, src), 1000) << k.name;
-                for (int lanes : {8, 16}) {
-                    mp::limitSmoothingLanes(lanes);
-                    if (mp::smoothingLanes() != lanes)
-                        continue;
-                    EXPECT_TRUE(testimg::runKernel(k.name, src, p) == single)
-                        << k.name << " " << lanes << " lanes, step " << step << ", panorama " << panorama;
+    for (const auto& [width, height] : sizes) {
+        const Image16 src = testimg::seededNoise(width, height, 11 + width, 0, 65535);
+        for (int panorama = 0; panorama <= 1; ++panorama) {
+            MP_UI_SetPanoramaMode(panorama);
+            for (const KernelCase& k : cases)
+                for (int step = 1; step <= 2; ++step) {
+                    MP_Params p = k.params;
+                    p.loopstep = step;
+                    mp::limitSmoothingLanes(1);
+                    const Image16 single = testimg::runKernel(k.name, src, p);
+                    EXPECT_GT(testimg::maxAbsDiff(single, src), 1000) << k.name << " width " << width;
+                    for (int lanes : {8, 16}) {
+                        mp::limitSmoothingLanes(lanes);
+                        if (mp::smoothingLanes() != lanes)
+                            continue;
+                        EXPECT_TRUE(testimg::runKernel(k.name, src, p) == single)
+                            << k.name << " " << lanes << " lanes, step " << step << ", panorama " << panorama
+                            << ", " << width << " x " << height;
+                    }
                 }
-            }
+        }
     }
     mp::limitSmoothingLanes(16);
 }

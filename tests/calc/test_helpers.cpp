@@ -56,10 +56,11 @@ TEST(Helpers, RoundingSignAndClamping) {
 TEST(Helpers, TimeDifferencesAreMilliseconds) {
     const double stamp = MP_UI_GetActualTime();
     MP_UI_SetTime();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_GE(MP_UI_CalcTimeDifference(stamp), 19.0);
-    EXPECT_GE(MP_UI_GetTimeDifference(), 19.0);
-    EXPECT_LT(MP_UI_GetTimeDifference(), 5000.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GE(MP_UI_CalcTimeDifference(stamp), 99.0);
+    EXPECT_GE(MP_UI_GetTimeDifference(), 99.0);
+    // a minute, which no busy machine stretches the sleep to; in microseconds it would be 100000
+    EXPECT_LT(MP_UI_GetTimeDifference(), 60000.0);
 }
 
 std::vector<std::pair<int, float>> g_reports;

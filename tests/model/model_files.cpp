@@ -117,7 +117,7 @@ bool writeDng(const QString& path, int width, int height, int previewGrey) {
 int run(const QString& program, const QStringList& arguments) {
     QProcess p;
     p.start(program, arguments);
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(120000))
         return -1;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }

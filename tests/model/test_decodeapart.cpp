@@ -19,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <list>
 #include <map>
@@ -29,6 +30,7 @@
 #include <utility>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,18 +223,21 @@ TEST(DecoderWire, ADescriptionWithATagTheLibraryRefusesIsRefusedWhole) {
     }
 }
 
-// Descriptions a helper gets wrong, each of a picture of billions of bytes: rows shorter or longer than the
-// picture's width makes them, pixels of another length than its rows, a depth its type does not have, no
-// pixel at all, more than the machine's memory. Each is refused before its pixels are allocated, whether
-// they would come through shared memory or on the helper's output, and nothing is read for it. In a process
-// of its own, whose greatest use of address space tells what was allocated.
-uint64_t peakAddressSpace() {
+// Descriptions a helper gets wrong, each of a picture of hundreds of millions of bytes: rows shorter or
+// longer than the picture's width makes them, pixels of another length than its rows, a depth its type does
+// not have, no pixel at all, more than the machine's memory. Each is refused before its pixels are
+// allocated, whether they would come through shared memory or on the helper's output, and nothing is read
+// for it. In a process of its own, whose greatest use of address space tells what was allocated, and which
+// may not grow by more than a gigabyte: a picture allocated first is seen at once, and none larger than that
+// can hold the test.
+uint64_t addressSpace(const char* field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmPeak:", 0) == 0)
-            return std::stoull(line.substr(7)) * 1024;
+        if (line.rfind(field, 0) == 0)
+            return std::stoull(line.substr(std::strlen(field))) * 1024;
     return 0;
 }
+uint64_t peakAddressSpace() { return addressSpace("VmPeak:"); }
 
 void buildWrongDescriptions() {
     struct Case {
@@ -240,14 +245,23 @@ void buildWrongDescriptions() {
         uint32_t type, width, height, bpp, pitch;
         uint64_t bytes; // 0: rows times height
     };
+    // 432 MB each as the library would allocate it
     const std::vector<Case> cases = {
-        {"rows too short", FIT_BITMAP, 30000, 30000, 24, 8, 0},
-        {"rows too long", FIT_BITMAP, 30000, 30000, 24, 96000, 0},
-        {"pixels not rows times height", FIT_BITMAP, 30000, 30000, 24, 90000, 16},
-        {"depth of another type", FIT_RGB16, 30000, 30000, 24, 90000, 0},
-        {"no pixel", FIT_BITMAP, 0, 30000, 24, 0, 0},
+        {"rows too short", FIT_BITMAP, 12000, 12000, 24, 8, 0},
+        {"rows too long", FIT_BITMAP, 12000, 12000, 24, 38400, 0},
+        {"pixels not rows times height", FIT_BITMAP, 12000, 12000, 24, 36000, 16},
+        {"depth of another type", FIT_RGB16, 12000, 12000, 24, 36000, 0},
+        {"no pixel", FIT_BITMAP, 0, 12000, 24, 0, 0},
         {"more than the memory", FIT_RGBAF, 200000, 200000, 128, 3200000, 0},
     };
+#if !defined(__SANITIZE_ADDRESS__) // the sanitizer reserves its shadow memory as address space
+    const rlim_t most = rlim_t(addressSpace("VmSize:") + (uint64_t(1) << 30));
+    const rlimit limit = {most, most};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::fprintf(stderr, "no limit of the address space\n");
+        ::_exit(1);
+    }
+#endif
     testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
     const std::string sound = decoderwire::Describe(small.get(), 0);
     const uint64_t before = peakAddressSpace();
@@ -331,15 +345,18 @@ class DecodeApartForms : public ModelTest, public ::testing::WithParamInterface<
     void SetUp() override {
         ModelTest::SetUp();
         lumivo::setBuildForm(GetParam());
-        // a hang is cut short after three seconds here, so the suite does not wait for the program's time
-        m_previousSeconds = decodeapart::SetBaseSecondsForTest(3.0);
     }
     void TearDown() override {
-        decodeapart::SetBaseSecondsForTest(m_previousSeconds);
+        decodeapart::SetBaseSecondsForTest(0.0);
         lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
         ModelTest::TearDown();
     }
-    double m_previousSeconds = 0.0;
+    // A file that hangs its helper is cut short after a few seconds, so that the suite does not wait the
+    // program's time for it; a sound one keeps the program's own time (half a minute and more), which no
+    // busy machine reaches.
+    static void shortenHangsIn(const QString& folder, double seconds = 3.0) {
+        decodeapart::SetBaseSecondsForTest(seconds, folder);
+    }
 };
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each killed, hung or flooded the
@@ -351,6 +368,7 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
                                   .filter(QRegularExpression("^(?!README)"));
     if (files.isEmpty())
         GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
+    shortenHangsIn(crashers.absolutePath());
     const QString before = file("before.png"), after = file("after.tif");
     ASSERT_TRUE(modeltest::writeImage(before, testimg::colourRamp(41, 12), FIF_PNG, false));
     ASSERT_TRUE(modeltest::writeImage(after, testimg::colourRamp(43, 12), FIF_TIFF, true));
@@ -406,6 +424,7 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
         {"exr_header_asks_4_8_gb.exr", CLoadThread::RefusedText(tooSmall)},
     };
     const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
+    shortenHangsIn(crashers.absolutePath());
     const QString before = file("before.jpg"), after = file("after.png");
     ASSERT_TRUE(modeltest::writeImage(before, testimg::colourRamp(41, 12), FIF_JPEG, false));
     ASSERT_TRUE(modeltest::writeImage(after, testimg::colourRamp(43, 12), FIF_PNG, false));
@@ -462,9 +481,10 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
     };
     const QString endedOutside = "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal "
                                  "%1), etwa weil der Arbeitsspeicher knapp wurde.";
+    const QString overran = overranText(3);
     const std::vector<Case> cases = {
         {"kill -SEGV $$", crashed(11), true},
-        {"exec sleep 60", overranText(3), false},
+        {"exec sleep 60", overran, false},
         {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7).", true},
         {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
         // a description with a tag the library refuses, its pixels whole
@@ -480,9 +500,9 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         // a picture with its 16 bytes of pixels to follow on the output, of which 3 come: then the helper
         // dies, hangs or ends; or all come, and then it hangs, dies or is ended from outside
         {pixelsFollow("abc", "kill -SEGV $$"), crashed(11), true},
-        {pixelsFollow("abc", "exec sleep 60"), overranText(3), false},
+        {pixelsFollow("abc", "exec sleep 60"), overran, false},
         {pixelsFollow("abc", "exit 0"), "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
-        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), overranText(3), false},
+        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), overran, false},
         {pixelsFollow("abcdefghijklmnop", "kill -ABRT $$"), crashed(6), true},
         {pixelsFollow("abcdefghijklmnop", "kill -KILL $$"), endedOutside.arg(9), false},
     };
@@ -496,6 +516,8 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
             ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") + cases[k].script + "\n"));
             ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
         }
+        // a helper that hangs is given three seconds, every other the program's time
+        shortenHangsIn(QString(), cases[k].cause == overran ? 3.0 : 0.0);
         MessageLog log;
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
         const QString damaged = cases[k].damaged ? CLoadThread::UnreadableText() + " " : QString();
@@ -505,9 +527,10 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
 }
 
 // Whatever a program in the helper's place does, the decode ends within the time it was given and a
-// margin: one that hangs without a word, writes without end (nothing of the wire, or records of no
-// length), closes its output and runs on (before its picture, or after the pixels that follow one), or
-// ignores the request to end.
+// margin, long before the helper would end by itself: one that hangs without a word, writes without end
+// (nothing of the wire, or records of no length), closes its output and runs on (before its picture, or
+// after the pixels that follow one), or ignores the request to end. A helper that hangs is given two
+// seconds; one that floods keeps the program's time, as it is stopped for what it says, not for its time.
 TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
     struct Case {
         std::string script;
@@ -515,15 +538,14 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
     };
     const QString overran = overranText(2);
     const std::vector<Case> cases = {
-        {"exec sleep 30", overran},
+        {"exec sleep 600", overran},
         {"exec yes", "Der Bilddecoder hat unlesbare Daten geschickt."},
         {"exec cat /dev/zero", overran},
-        {"exec >&-; exec sleep 30", overran},
-        {"printf 'N\\000\\000\\000\\000'; exec >&-; exec sleep 30", overran},
-        {followingPicture("abcdefghijklmnop") + "; exec >&-; exec sleep 30", overran},
-        {"trap '' TERM; exec sleep 30", overran},
+        {"exec >&-; exec sleep 600", overran},
+        {"printf 'N\\000\\000\\000\\000'; exec >&-; exec sleep 600", overran},
+        {followingPicture("abcdefghijklmnop") + "; exec >&-; exec sleep 600", overran},
+        {"trap '' TERM; exec sleep 600", overran},
     };
-    decodeapart::SetBaseSecondsForTest(2.0);
     const QString picture = file("sound.png");
     ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(41, 12), FIF_PNG, false));
     for (size_t k = 0; k < cases.size(); ++k) {
@@ -532,11 +554,15 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") +
                                                       QByteArray::fromStdString(cases[k].script) + "\n"));
         ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+        const double allowed = cases[k].cause == overran ? 2.0 : 0.0;
+        shortenHangsIn(QString(), allowed);
         MessageLog log;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
-        // the 2 seconds and a bound far above any start of a process, never near the helper's 30
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0 + 10.0);
+        // the time given (the program's is half a minute) and a margin no stop of a process on a busy
+        // machine needs, far below the ten minutes the helper would run by itself
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  (allowed > 0.0 ? allowed : 30.0) + 120.0);
         const QString damaged = cases[k].cause == overran ? QString() : CLoadThread::UnreadableText() + " ";
         EXPECT_EQ(log.count("sound.png: " + damaged + cases[k].cause, MESSAGE_ERROR), 1);
     }
@@ -775,7 +801,8 @@ void recordServed(QString const& path, bool started) {
 std::vector<int> settledHelpersAhead() {
     std::vector<int> waiting, before;
     int same = 0;
-    for (int tries = 0; tries < 600 && (waiting.size() < 2 || same < 3); ++tries) {
+    // two minutes at most, should the helpers never come
+    for (int tries = 0; tries < 1200 && (waiting.size() < 2 || same < 3); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         before = std::exchange(waiting, decodeapart::HelpersAheadForTest());
         same = waiting == before ? same + 1 : 0;

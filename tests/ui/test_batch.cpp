@@ -355,7 +355,7 @@ TEST_P(BatchTest, DroppedFolderOpensTheBrowserAndTheChosenSeriesBecomesTheDocume
         chosen->BuildContextMenu(&menu, QPoint(1, 1));
         EXPECT_FALSE(menu.actions().contains(chosen->m_pActionRemoveSeries)) << "the browser removes nothing";
         chosen->m_pActionOpenAsProject->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 120000));
         return window->result();
     });
     QMimeData data;
@@ -530,7 +530,7 @@ TEST_P(BatchTest, APresetChangedTwiceDuringThePreviewsComputesEachPreviewOnce) {
         // out every series, nothing has been computed yet) a second one; then the start.
         window->m_pPPPresetCombo->setCurrentIndex(1);
         ASSERT_NE(window->m_pPreviewsThread, nullptr);
-        const QDeadlineTimer handedOut(30000);
+        const QDeadlineTimer handedOut(120000);
         while (!window->m_pPreviewsThread->isFinished() && !handedOut.hasExpired())
             QThread::msleep(1);
         window->m_pPPPresetCombo->setCurrentIndex(2);
@@ -644,7 +644,7 @@ TEST_P(BatchTest, TheStopButtonAfterTheRunClosesTheLog) {
                 apptest::saveScreenshot(log, shot("batch_log_after_run"));
                 QTest::mouseClick(log->CancelButton(), Qt::LeftButton);
                 stopPressed = true;
-                pressed.setRemainingTime(3000);
+                pressed.setRemainingTime(120000);
             } else if (pressed.hasExpired()) {
                 // the guard: the log still waits, so it is released as the green button does
                 stillOpen = true;

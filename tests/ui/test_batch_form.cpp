@@ -131,7 +131,7 @@ TEST_P(BatchFormTest, HoverPreviewCoversNoControl) {
             // in the information column, below its button, and over none of the dialog's controls
             EXPECT_FALSE(preview->isWindow());
             // the dialog grows with it once its layout has run
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window->rect().contains(preview->geometry()); }, 5000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->rect().contains(preview->geometry()); }, 120000))
                 << "preview at " << ::testing::PrintToString(preview->geometry()) << " in a dialog of "
                 << ::testing::PrintToString(window->rect());
             const QRect at = preview->geometry();

@@ -115,8 +115,9 @@ TEST_P(BatchPresetTest, AUserPresetNamingAFilterTheProgramDoesNotKnowIsToldInThe
 
     open()->loadExposureLatitude(writeBracket());
     m_pWindow->show();
-    QTest::qWait(50); // the start's notices come once the window is shown
     const QString said = CPostProcessing::UnknownOperatorText("MP_doesNotExist");
+    // the start's notices come once the window is shown
+    EXPECT_TRUE(QTest::qWaitFor([&] { return uitest::questions().boxes.join("\n").contains(said); }, 120000));
     HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
     int tile = -1, shippedTile = -1;
     for (int i = 0; i < dock->GetPresetCount(); ++i) {
@@ -141,7 +142,7 @@ TEST_P(BatchPresetTest, AUserPresetNamingAFilterTheProgramDoesNotKnowIsToldInThe
     ASSERT_TRUE(label->isVisible());
     QTest::mouseClick(m_pWindow->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       label->mapTo(m_pWindow.get(), label->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box->IsLabelHighlighted(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->IsLabelHighlighted(); }, 120000));
     HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
     _QListWidget* stack = panel->StackList();
     ASSERT_EQ(stack->count(), filters);

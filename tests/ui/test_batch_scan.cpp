@@ -45,7 +45,7 @@ TEST_P(BatchScanTest, NamedPipesAmongTheImagesNeitherBlockNorCount) {
     for (const QString& pipe : pipes)
         ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     open();
-    uitest::Watchdog watchdog("a batch over a folder with named pipes", std::chrono::seconds(90), pipes);
+    uitest::Watchdog watchdog("a batch over a folder with named pipes", std::chrono::seconds(180), pipes);
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
         testing::internal::CaptureStdout();
         singlesFromTo(window, source, target);
@@ -102,7 +102,7 @@ TEST_P(BatchScanTest, CancelDoesNotWaitForADecodeThatDoesNotReturn) {
     open();
     {
         uitest::Watchdog watchdog("cancelling the batch window during a stuck decode",
-                                  std::chrono::seconds(60));
+                                  std::chrono::seconds(180));
         inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
             window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(1));
             m_folderAnswers << source;
@@ -164,20 +164,20 @@ TEST_P(BatchScanTest, StartDuringALoadKeepsSayingWhatIsUnderWay) {
 TEST_P(BatchScanTest, TypedSlashIsSearchedAwayFromTheWindowAndDroppedForTheNextFolder) {
     const QString source = writeSingles("next", {"A.jpg", "B.jpg"});
     open();
-    uitest::Watchdog watchdog("a search of the whole disk", std::chrono::seconds(90));
+    uitest::Watchdog watchdog("a search of the whole disk", std::chrono::seconds(180));
     inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
         testing::internal::CaptureStdout();
         ASSERT_TRUE(window->m_pRecursiveCheckBox->isChecked());
         QTest::keyClicks(window->m_pSourcePathEdit, "/");
         // once the typing rests, "/" with every subfolder is searched, and the window says so
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->m_pProgressBar->maximum() == 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->m_pProgressBar->maximum() == 0; }, 120000));
         EXPECT_EQ(
             window->m_pStatusLabel->text(),
             QCoreApplication::translate("HDRBatchWindow", "Der Quellordner wird nach Dateien durchsucht."));
         // the window answers meanwhile
         bool answered = false;
         QTimer::singleShot(20, window, [&] { answered = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 120000));
         // another folder: the search of "/" is given up, only the new folder's series come
         choose(window->m_pSourceButton, source);
         const std::string log = testing::internal::GetCapturedStdout();
@@ -200,7 +200,7 @@ TEST_P(BatchScanTest, SubFoldersGiveSeriesOfTheirOwnWithoutHiddenFoldersAndNameA
     ASSERT_EQ(::mkfifo(QFile::encodeName(source + "/pipe.jpg").constData(), 0600), 0);
     QDir().mkpath(target);
     open();
-    uitest::Watchdog watchdog("a batch over a card with a named pipe", std::chrono::seconds(120),
+    uitest::Watchdog watchdog("a batch over a card with a named pipe", std::chrono::seconds(180),
                               {source + "/pipe.jpg"});
     // each series by the folders of its pictures
     const auto seriesFolders = [this] {

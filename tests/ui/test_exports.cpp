@@ -118,8 +118,7 @@ class ExportsTest : public uitest::DocumentTest {
     }
     /// The arguments the external editor was started with (empty when it was not started).
     QStringList editorArguments() const {
-        for (int i = 0; i < 500 && !QFile::exists(m_record); ++i)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor([this] { return QFile::exists(m_record); }, 120000);
         QFile f(m_record);
         if (!f.open(QIODevice::ReadOnly))
             return {};

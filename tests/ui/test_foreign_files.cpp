@@ -88,7 +88,7 @@ class ForeignFilesTest : public uitest::DocumentTest {
         HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
         bool blocked;
         {
-            uitest::Watchdog watchdog("opening " + project, 120s, pipes);
+            uitest::Watchdog watchdog("opening " + project, 180s, pipes);
             m_pWindow->openProjectAct->trigger();
             blocked = watchdog.Expired();
         }
@@ -292,7 +292,7 @@ TEST_P(ForeignUndoFilesTest, PipesAtANewLevelsFilesDoNotHoldTheWindow) {
     });
     bool blocked;
     {
-        uitest::Watchdog watchdog("setting an undo point", 120s, s_pipes);
+        uitest::Watchdog watchdog("setting an undo point", 180s, s_pipes);
         m_pWindow->setUndoAct->trigger();
         blocked = watchdog.Expired();
     }

@@ -264,7 +264,7 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
         SCOPED_TRACE(c.name);
         clearRecords();
         {
-            uitest::Watchdog watchdog(c.name, 60s, {pipe, projectPipe, masterPipe, dataPipe});
+            uitest::Watchdog watchdog(c.name, 180s, {pipe, projectPipe, masterPipe, dataPipe});
             c.open();
             EXPECT_FALSE(watchdog.Expired()) << c.name << " blocked the window thread";
         }

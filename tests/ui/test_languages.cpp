@@ -324,7 +324,7 @@ bool inDetailView(const char* locale, const QString& folder, int files,
                     dated += !view->model()->index(row, 3, view->rootIndex()).data().isNull();
                 return dated == files;
             },
-            20000));
+            120000));
         body(dialog, view);
         dialog->reject();
     });

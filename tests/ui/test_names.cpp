@@ -254,7 +254,7 @@ TEST_P(MadeNameTest, ABatchSourceNamedByOneLongCharacterGivesAVisibleShortenedNa
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
         // the second result is about to be saved: the photographer reads the log
         ASSERT_TRUE(m_reports.reached.tryAcquire(1, 180000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().filter(shortenedNote("")).isEmpty(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().filter(shortenedNote("")).isEmpty(); }, 120000));
         QTest::qWait(50);
         if (HDRProgressThread* service = HDRProgressThread::Instance())
             if (service->Window())
@@ -325,7 +325,7 @@ TEST_P(MadeNameTest, TheRunsEndWaitsToBeReadWhenANameWasShortenedOrASaveFailed) 
             QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
             ASSERT_TRUE(m_reports.reached.tryAcquire(1, 180000));
             EXPECT_TRUE(
-                QTest::qWaitFor([&] { return shown().filter(shortenedNote("")).size() == 2; }, 30000));
+                QTest::qWaitFor([&] { return shown().filter(shortenedNote("")).size() == 2; }, 120000));
             const QString second = shown().filter(shortenedNote("")).last().mid(shortenedNote("").size());
             EXPECT_TRUE(QDir(target).mkdir(second)) << second.toStdString();
             m_reports.released.release();

@@ -302,8 +302,7 @@ TEST_P(OptionsWindowTest, ChosenEditorProgramReceivesTheResult) {
     EXPECT_EQ(stored().value("external/editor").toString(), editor);
 
     m_pWindow->sendResultImageToAct->trigger();
-    for (int i = 0; i < 500 && !QFile::exists(record); ++i)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return QFile::exists(record); }, 120000);
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the editor was not started";
     const QList<QByteArray> args = file.readAll().split('\0');

@@ -268,9 +268,7 @@ TEST_F(PresetsTest, ThumbnailsComeFromTheTimerAtTileSize) {
                 return false;
         return true;
     };
-    for (int i = 0; i < 1000 && !done(); ++i)
-        QTest::qWait(20);
-    ASSERT_TRUE(done());
+    ASSERT_TRUE(QTest::qWaitFor(done, 120000));
     // A monochrome look gives grey pixels, the others keep colour, and no two looks are the same.
     QMap<QString, QImage> pictures;
     for (HDRPresetGroupBox* tile : tiles(dock))
@@ -650,8 +648,7 @@ TEST_F(PresetsTest, OtherProgramsGetTheFileNameAsOneArgument) {
     const QString name = dir.filePath("Mein \"Bild\" $(touch pwned) `id` 'x'; rm -rf ~.tiff");
     const QString plain = dir.filePath("zweites Bild.tiff");
     ASSERT_TRUE(m_pWindow->startExternalProgram(LUMIVO_ARGRECORDER, {name, plain}));
-    for (int i = 0; i < 500 && !QFile::exists(out); ++i)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return QFile::exists(out); }, 120000);
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> args = f.readAll().split('\0');

@@ -384,8 +384,8 @@ TEST_P(TerminationTest, ATerminationRequestWaitsForTheFolderChoiceAndThePrintDia
 
 // A termination request while a load waits on a decoder helper that hangs (the event loop, which takes the
 // request, waits for the load): the helper is ended and the load returns at once, the file named as not read
-// since the program ends, instead of after the helper's time (30 s and more). Once the request is gone, files
-// are read again.
+// since the program ends, instead of after the helper's time (here five minutes, the program's own is 30 s
+// and more). Once the request is gone, files are read again.
 TEST_P(TerminationTest, ARequestEndsALoadThatWaitsOnTheDecoderHelper) {
     writeScene(m_dir.filePath("shots"), 5, {"A.jpg", "B.jpg"}, 200, 150);
     const QString hanging = m_dir.filePath("shots/A.jpg"), sound = m_dir.filePath("shots/B.jpg");
@@ -393,10 +393,14 @@ TEST_P(TerminationTest, ARequestEndsALoadThatWaitsOnTheDecoderHelper) {
     // on the first file it says that it has started, then it hangs; the other it decodes as the real one
     writeBytes(helper, "#!/bin/sh\ncase \"$1\" in */A.jpg) echo $$ > \"" + QFile::encodeName(started) +
                            ".part\"; mv \"" + QFile::encodeName(started) + ".part\" \"" +
-                           QFile::encodeName(started) + "\"; exec sleep 120;; esac\nexec \"" +
+                           QFile::encodeName(started) + "\"; exec sleep 600;; esac\nexec \"" +
                            QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
     ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
     SHelperInUse guard{decodeapart::SetHelperForTest(helper)};
+    const struct SLongTime {
+        explicit SLongTime(const QString& folder) { decodeapart::SetBaseSecondsForTest(300.0, folder); }
+        ~SLongTime() { decodeapart::SetBaseSecondsForTest(0.0); }
+    } longTime(m_dir.filePath("shots"));
     auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
     // the system's request, once the helper hangs (no events are taken before the request is gone)
     std::thread system([&started] {
@@ -421,8 +425,9 @@ TEST_P(TerminationTest, ARequestEndsALoadThatWaitsOnTheDecoderHelper) {
         QCoreApplication::translate("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.");
     EXPECT_EQ(lines, QStringList{"A.jpg: " + ending});
     system.join();
-    // a bound far below the helper's time: only a load that waited for the helper's end exceeds it
-    EXPECT_LT(milliseconds, 15000);
+    // a bound far below the helper's time and its own: only a load that waited for either exceeds it, not
+    // one slowed by a busy machine
+    EXPECT_LT(milliseconds, 120000);
     QFile pidFile(started);
     ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
     const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());

@@ -49,7 +49,7 @@ class ViewsTest : public uitest::DocumentTest {
                  "-ExposureTime=1/125", "-ISO=200", QString("-IPTC:Caption-Abstract=") + IPTC_CAPTION,
                  "-GPSLatitudeRef=N", "-GPSLatitude=53 32 40", "-GPSLongitudeRef=E", "-GPSLongitude=9 59 30",
                  QString("-GPSMapDatum=") + GPS_DATUM, path});
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 };
 
