@@ -4,6 +4,7 @@
 #include "buildform.h"
 #include "openclmanager.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -34,7 +35,12 @@ int probeResult(const QString& programFolder) {
     std::unique_ptr<QProcess> probe = std::move(runningProbe());
     if (!probe)
         return QProcess::execute(programFolder + "/clarvet", QStringList());
-    probe->waitForFinished(-1);
+    // The probe may take its time in a driver: meanwhile the splash stays drawn and a termination request
+    // is taken, as while any other program works for the start.
+    while (probe->state() != QProcess::NotRunning) {
+        probe->waitForFinished(50);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     if (probe->error() == QProcess::FailedToStart)
         return -2;
     return probe->exitStatus() == QProcess::NormalExit ? probe->exitCode() : -1;

@@ -14,6 +14,7 @@
 #include "shortfile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -604,11 +605,25 @@ void CImageLoader::Load() {
         }
         for (CLoadThread* t : m_Threads) {
             if (t->isRunning()) {
-                t->wait();
+                WaitFor(t);
                 UpdateProgressBar();
             }
         }
     }
+}
+
+void CImageLoader::WaitFor(CLoadThread* thread) const {
+    // A file's decoder helper may take its whole time (30 s and more on a file it hangs on). The window
+    // thread does not sit that out in one wait: between short ones it reports the load's progress, and a
+    // report of the window thread lets the window draw and take its events, as during a calculation.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        thread->wait();
+        return;
+    }
+    constexpr int kReportEveryMs = 50;
+    while (!thread->wait(QDeadlineTimer(kReportEveryMs)))
+        UpdateProgressBar();
 }
 
 double CImageLoader::MemoryNeeded(unsigned int width, unsigned int height, unsigned int bitsPerPixel) {

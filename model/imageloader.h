@@ -135,6 +135,9 @@ class CImageLoader {
     bool HasNext() const;
     /// Posts the share of finished threads in category 1.
     void UpdateProgressBar() const;
+    /// Waits until the thread has finished; on the application's thread it posts that share between short
+    /// waits, through which the progress service keeps the window drawn and its events taken meanwhile.
+    void WaitFor(CLoadThread* thread) const;
     /// Deletes every thread of the queue.
     void DestroyThreads();
 

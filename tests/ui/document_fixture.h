@@ -37,6 +37,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
@@ -139,8 +140,14 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
         EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "loaded images are unsaved work";
         return m_pWindow->ExposureSeries();
     }
+    /// The main window as the start builds it. The files it is started with open once it is shown, as the
+    /// start shows it: they are open when this returns.
     HDRMainWindow* open(const QStringList& startArguments = QStringList()) {
         m_pWindow = std::make_unique<HDRMainWindow>(-1, startArguments);
+        if (!startArguments.isEmpty()) {
+            m_pWindow->show();
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pWindow->BuildsDocument(); }, 120000));
+        }
         return m_pWindow.get();
     }
     /// The preview's picture as an image.

@@ -10,8 +10,12 @@
 #include "progresswatch.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <mutex>
+
+#include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -196,6 +200,62 @@ TEST_P(RefusedFilesTest, APictureTheLibraryDiesOnIsToldAsUnreadableWithTheCause)
     const QString run = batchRunLog(card, target, "stopped_file_batch_run");
     EXPECT_EQ(run.count(line), 1) << run.toStdString();
     EXPECT_FALSE(run.contains(CLoadThread::DamagedText())) << run.toStdString();
+}
+
+// A picture the program is started with, whose decoder helper hangs while it reads the header: the main
+// window is built without reading a file, and once it is shown the file loads on the road of every open.
+// While the helper hangs, the window takes its events (a timer of its own fires) and is shown, with the
+// load's progress window over it; only then is the helper let go, here ending without a picture, and the
+// file is named with that cause. Before, the window was built only after the helper's whole time, with a
+// splash that held still.
+TEST_P(RefusedFilesTest, TheStartAnswersWhileAHelperWorksOnAFileItWasStartedWith) {
+    writeScene(m_dir.filePath("card"), 31, {"hangs.jpg"});
+    const QString hangs = m_dir.filePath("card/hangs.jpg");
+    const QString started = m_dir.filePath("helper.pid"), release = m_dir.filePath("release");
+    const QString helper = m_dir.filePath("helper");
+    const QByteArray pid = "\"" + QFile::encodeName(started), gone = "\"" + QFile::encodeName(release) + "\"";
+    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in */hangs.jpg) echo $$ > " + pid + ".part\"; mv " + pid +
+                           ".part\" " + pid + "\"; while [ ! -e " + gone + " ]; do sleep 0.02; done; exit 3;; " +
+                           "esac\nexec \"" + QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    SHelperInUse guard{decodeapart::SetHelperForTest(helper)};
+
+    struct SSeen {
+        bool answered = false;      // the window's timer fired while the helper worked
+        bool windowShown = false;   // then
+        bool progressShown = false; // then
+    } seen;
+    const auto helperWorks = [&started] {
+        QFile file(started);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const pid_t process = pid_t(file.readAll().trimmed().toInt());
+        return process > 0 && ::kill(process, 0) == 0;
+    };
+    QTimer photographer;
+    QObject::connect(&photographer, &QTimer::timeout, [&] {
+        if (seen.answered || !helperWorks())
+            return;
+        seen.answered = true;
+        seen.windowShown = m_pWindow && m_pWindow->isVisible();
+        HDRProgressThread* service = HDRProgressThread::Instance();
+        seen.progressShown = service && service->Window() && service->Window()->isVisible();
+        writeBytes(release, "");
+    });
+    photographer.start(10);
+
+    m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList{hangs});
+    EXPECT_FALSE(QFileInfo::exists(started)) << "the file was read before the window was shown";
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pWindow->BuildsDocument(); }, 120000));
+    photographer.stop();
+    EXPECT_TRUE(seen.answered) << "the window took no event while the helper worked";
+    EXPECT_TRUE(seen.windowShown);
+    EXPECT_TRUE(seen.progressShown);
+    const QString cause = CLoadThread::StoppedText(
+        trLoad("Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).").arg(3));
+    EXPECT_EQ(causesShown("hangs.jpg"), QStringList{"hangs.jpg: " + cause});
+    EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, RefusedFilesTest,

@@ -277,21 +277,24 @@ TEST_P(StartupTest, RelativeNamesFromTheCallersFolderOpenAndMergeTheBracket) {
     start(process, names);
     const QString log = waitForStart(process);
     ASSERT_FALSE(log.isEmpty()) << "no complete start-up log";
+    // the files open once the window is shown, after the start
+    const QString output = QString::fromUtf8(waitForOutput(process, "HDR calculation time"));
     // The merged bracket is unsaved work: a polite end would wait on the save question.
     process.kill();
     process.waitForFinished(kHangGuardMs);
     // the window receives the names made absolute, and loads each of them once into one series
     EXPECT_TRUE(log.contains("Argc: 4 Argv: " + absolute.join(' ') + "\n")) << log.toStdString();
-    EXPECT_TRUE(log.contains("Command Line Load:" + absolute.join(' ') + "\n"));
-    EXPECT_EQ(log.count(" ms Load: "), 3) << log.toStdString();
+    EXPECT_TRUE(output.contains("Command Line Load:" + absolute.join(' ') + "\n")) << output.toStdString();
+    EXPECT_EQ(output.count(" ms Load: "), 3) << output.toStdString();
     for (const QString& path : absolute)
-        EXPECT_TRUE(log.contains(" ms Load: " + path + "\n")) << path.toStdString();
-    EXPECT_TRUE(log.contains("HDR calculation time"));
+        EXPECT_TRUE(output.contains(" ms Load: " + path + "\n")) << path.toStdString();
+    EXPECT_TRUE(output.contains("HDR calculation time"));
 }
 
 // A user preset file cut at start-up is told once the main window is up, as the other start notices are:
 // with pictures on the command line the notice opened over the splash, inside the opening of the
-// pictures, and the window appeared only once it was answered.
+// pictures, and the window appeared only once it was answered. The pictures open once the window is shown,
+// and the notice comes after them.
 TEST_P(StartupTest, ACutPresetIsToldOnlyAfterTheWindowWithPicturesNamed) {
     QDir().mkpath(userFile(""));
     const QString preset = userFile("pp_vu_000000.ini");
@@ -309,14 +312,16 @@ TEST_P(StartupTest, ACutPresetIsToldOnlyAfterTheWindowWithPicturesNamed) {
     start(process, pictures);
     const QString log = waitForStart(process);
     ASSERT_FALSE(log.isEmpty()) << "the start was held";
-    EXPECT_TRUE(log.contains("HDR calculation time")) << "the pictures were opened during the start";
     const QByteArray told = "Cut preset files told: " + QFile::encodeName(preset) + "\n";
     EXPECT_FALSE(log.contains(QString::fromUtf8(told))) << "told before the window was shown";
+    EXPECT_FALSE(log.contains("HDR calculation time")) << "the pictures were opened before the window";
     // the window is shown after the splash, once the event loop runs: after the start's time is written
     const QByteArray output = waitForOutput(process, told);
     const qsizetype started = output.indexOf("Startup-Time: ");
     EXPECT_GE(started, 0) << output.constData();
-    EXPECT_GT(output.indexOf(told), started) << output.constData();
+    const qsizetype merged = output.indexOf("HDR calculation time");
+    EXPECT_GT(merged, started) << output.constData();
+    EXPECT_GT(output.indexOf(told), merged) << output.constData();
     // the notice waits for an answer nobody gives here
     process.kill();
     process.waitForFinished(kHangGuardMs);
@@ -383,10 +388,11 @@ TEST_P(StartupTest, ArgumentsOpenAsGivenFromTheCommandLineAndASecondStart) {
     const QString opened = "ReScaling Image: 640,480";
     QProcess first;
     startWithBytes(first, names);
-    const QString log = waitForStart(first);
-    ASSERT_FALSE(log.isEmpty()) << "no complete start-up log";
-    EXPECT_EQ(log.count(opened), 3) << log.toStdString();
-    EXPECT_TRUE(log.contains("HDR calculation time")) << log.toStdString();
+    ASSERT_FALSE(waitForStart(first).isEmpty()) << "no complete start-up log";
+    // the files open once the window is shown, after the start
+    const QByteArray log = waitForOutput(first, "HDR calculation time");
+    EXPECT_EQ(log.count(opened.toUtf8()), 3) << log.constData();
+    EXPECT_TRUE(log.contains("HDR calculation time")) << log.constData();
     // The opened bracket is unsaved work, whose save question nobody here answers: each program is ended
     // without it, and each hand-over below goes to an instance that holds nothing yet.
     const auto end = [](QProcess& process) {

@@ -118,12 +118,29 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMain
         PrintTextureMemory();
     }
 
-    _gui::RunOnceShown(this, this, [this] { openInstallationStartPage(); });
+    // Like every notice of the start, once the window is shown and no open holds it.
+    _gui::RunOnceShown(this, this, [this] {
+        HDRCalculationScope::RunOrDefer(this, [this] { openInstallationStartPage(); });
+    });
 
     std::printf("%d ms - MainWindow Init\n", static_cast<int>(clock.elapsed()));
     std::fflush(stdout);
     m_bBuilt = true;
-    InterpretReceivedMessage(startArguments);
+    openOnceShown(startArguments);
+}
+
+void HDRMainWindow::openOnceShown(const QStringList& startArguments) {
+    if (startArguments.isEmpty())
+        return;
+    // What the program was started with opens once the window is shown, on the road of every open: the
+    // photographer sees the window at once and the load's progress over it, and the window stays drawn
+    // while a decoder helper works on a file, instead of a splash that holds still until the last file
+    // is read. Until then the open counts as under way: nothing of the photographer's is at stake yet.
+    ++m_iOpening;
+    _gui::RunOnceShown(this, this, [this, startArguments] {
+        --m_iOpening;
+        InterpretReceivedMessage(startArguments);
+    });
 }
 
 HDRMainWindow::~HDRMainWindow() {

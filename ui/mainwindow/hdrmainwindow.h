@@ -444,6 +444,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
         bool series = false;
     };
     void openReceived(const SReceived& received);
+    /// Opens what the program was started with once the window has been shown.
+    void openOnceShown(const QStringList& startArguments);
     void createActions();
     void createMenus();
     void createToolBar();
