@@ -523,10 +523,12 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             *fault = kind;
         return nullptr;
     };
-    // the program ends before the file is read: no fault of the file's
+    // a termination request came before the file was read: no fault of the file's, and the photographer
+    // may yet keep the program
     const auto endsFirst = [&]() {
         return fail(Fault::HelperMissing,
-                    tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.")));
+                    tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm sollte beendet werden; die Datei wurde "
+                                                        "nicht gelesen und kann erneut geladen werden.")));
     };
     if (Ending())
         return endsFirst();
