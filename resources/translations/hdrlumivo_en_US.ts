@@ -1349,6 +1349,14 @@
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Left out of the list: %1.</translation>
     </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>Files and reasons...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Names each file left out, with its reason.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1349,6 +1349,14 @@
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Descartadas de la lista: %1.</translation>
     </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>Archivos y motivos...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Indica cada archivo descartado, con su motivo.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1349,6 +1349,14 @@
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Non retenues dans la liste : %1.</translation>
     </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>Fichiers et raisons...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Nomme chaque fichier non retenu, avec sa raison.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

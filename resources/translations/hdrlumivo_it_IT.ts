@@ -1349,6 +1349,14 @@
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Escluse dall&apos;elenco: %1.</translation>
     </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>File e motivi...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Indica ogni file escluso, con il suo motivo.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
