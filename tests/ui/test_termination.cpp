@@ -481,8 +481,11 @@ TEST_P(TerminationTest, AFileARequestLeftUnreadIsToldAsLoadableAgainWhenTheProgr
     QStringList questions;
     QTimer photographer;
     QObject::connect(&photographer, &QTimer::timeout, [&] {
-        auto* box = dynamic_cast<HDRMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->CancelButton() || box->property("answered").toBool())
+        HDRMessageBox* box = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = dynamic_cast<HDRMessageBox*>(window); shown && shown->isVisible())
+                box = shown;
+        if (!box || !box->CancelButton() || box->property("answered").toBool())
             return;
         box->setProperty("answered", true);
         questions << box->informativeText();
@@ -501,10 +504,21 @@ TEST_P(TerminationTest, AFileARequestLeftUnreadIsToldAsLoadableAgainWhenTheProgr
         if (sent)
             ::kill(::getpid(), SIGTERM);
     });
-    // back to its file
-    m_pWindow->syntheticExposure(exposure);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sent.load() && !questions.isEmpty() && !request->Pending(); },
-                                kHangGuardMs));
+    // back to its file, from the program's own loop as a click gives it; the loop ends once the request
+    // was answered (or, in a program that does not answer, after the guard's time)
+    QTimer::singleShot(0, m_pWindow.get(), [&] { m_pWindow->syntheticExposure(exposure); });
+    QTimer answered, bound;
+    QObject::connect(&answered, &QTimer::timeout, [&] {
+        if (sent.load() && !questions.isEmpty() && !request->Pending())
+            QCoreApplication::exit(0);
+    });
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    answered.start(20);
+    bound.setSingleShot(true);
+    bound.start(kHangGuardMs);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the request was answered";
+    answered.stop();
+    bound.stop();
     photographer.stop();
     system.join();
     HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
