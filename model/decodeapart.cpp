@@ -494,8 +494,11 @@ std::vector<std::pair<int, bool>> HelpersOfThreadForTest() { return t_helpers; }
 
 namespace {
 
+// a termination request came before the file was read: no fault of the file's, and the photographer may yet
+// keep the program
 QString endsFirstText() {
-    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen."));
+    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm sollte beendet werden; die Datei wurde "
+                                               "nicht gelesen und kann erneut geladen werden."));
 }
 
 // What the size check allows a decode, and room for the helper's own code.

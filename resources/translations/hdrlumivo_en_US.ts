@@ -526,8 +526,8 @@
         <translation>The picture decoder (%1) could not be started.</translation>
     </message>
     <message>
-        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
-        <translation>The program is ending; the file was not read.</translation>
+        <source>Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.</source>
+        <translation>The program was asked to end; the file was not read and can be loaded again.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
@@ -1356,6 +1356,14 @@
     <message>
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Left out of the list: %1.</translation>
+    </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>Files and reasons...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Names each file left out, with its reason.</translation>
     </message>
 </context>
 <context>

@@ -526,8 +526,8 @@
         <translation>No se pudo iniciar el decodificador de imágenes (%1).</translation>
     </message>
     <message>
-        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
-        <translation>El programa se está cerrando; el archivo no se ha leído.</translation>
+        <source>Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.</source>
+        <translation>Se pidió cerrar el programa; el archivo no se ha leído y puede cargarse de nuevo.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
@@ -1356,6 +1356,14 @@
     <message>
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Descartadas de la lista: %1.</translation>
+    </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>Archivos y motivos...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Indica cada archivo descartado, con su motivo.</translation>
     </message>
 </context>
 <context>

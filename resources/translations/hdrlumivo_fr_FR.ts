@@ -526,8 +526,8 @@
         <translation>Le décodeur d&apos;images (%1) n&apos;a pas pu être démarré.</translation>
     </message>
     <message>
-        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
-        <translation>Le programme se termine&#xa0;; le fichier n&apos;a pas été lu.</translation>
+        <source>Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.</source>
+        <translation>Il a été demandé de fermer le programme&#xa0;; le fichier n&apos;a pas été lu et peut être chargé à nouveau.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
@@ -1356,6 +1356,14 @@
     <message>
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Non retenues dans la liste : %1.</translation>
+    </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>Fichiers et raisons...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Nomme chaque fichier non retenu, avec sa raison.</translation>
     </message>
 </context>
 <context>

@@ -526,8 +526,8 @@
         <translation>Impossibile avviare il decodificatore di immagini (%1).</translation>
     </message>
     <message>
-        <source>Das Programm wird beendet; die Datei wurde nicht gelesen.</source>
-        <translation>Il programma sta terminando; il file non è stato letto.</translation>
+        <source>Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.</source>
+        <translation>È stata chiesta la chiusura del programma; il file non è stato letto e può essere caricato di nuovo.</translation>
     </message>
     <message>
         <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
@@ -1356,6 +1356,14 @@
     <message>
         <source>Nicht in die Liste übernommen: %1.</source>
         <translation>Escluse dall&apos;elenco: %1.</translation>
+    </message>
+    <message>
+        <source>Dateien und Gründe...</source>
+        <translation>File e motivi...</translation>
+    </message>
+    <message>
+        <source>Nennt jede nicht übernommene Datei mit dem Grund.</source>
+        <translation>Indica ogni file escluso, con il suo motivo.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <sys/fsuid.h>
@@ -318,6 +320,75 @@ TEST_P(BatchScanTest, TheBrowserNamesAPictureTheLibraryDiedOnWithTheCause) {
                                     "Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).")
             .arg(11);
     EXPECT_EQ(watch.Logs().first().count(line), 1) << watch.Logs().first().toStdString();
+}
+
+// A bracket among pictures the program refuses (damaged files that took it down once), many copies of one
+// among them. The batch's status line counts them; the button beside it, clicked as the photographer
+// does, opens a log that names each with its cause. The window does not grow with the list.
+TEST_P(BatchScanTest, TheBatchNamesEachPictureItLeavesOutWithItsCause) {
+    const QDir crashers(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers"));
+    const QStringList damaged = {"tga_header_only_17_bytes.tga", "pict_run_crosses_row_end.pct",
+                                 "jpeg_exif_ifd0_65535_entries.jpg"};
+    for (const QString& name : damaged)
+        if (!crashers.exists(name))
+            GTEST_SKIP() << "no " << name.toStdString() << " in " << crashers.absolutePath().toStdString();
+    const QString folder = writeBrackets(1);
+    QStringList leftOut = damaged;
+    for (const QString& name : damaged)
+        ASSERT_TRUE(QFile::copy(crashers.filePath(name), folder + "/" + name));
+    // refused before any decode: a long list that costs little time
+    for (int k = 1; k <= 30; ++k) {
+        const QString copy = QString("exif_%1.jpg").arg(k, 2, 10, QChar('0'));
+        ASSERT_TRUE(QFile::copy(crashers.filePath(damaged.last()), folder + "/" + copy));
+        leftOut << copy;
+    }
+    const auto tr = [](const char* text, int n = -1) {
+        return QCoreApplication::translate("HDRBatchWindow", text, nullptr, n);
+    };
+    const QString generic = QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
+    open();
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs(shot("batch_left_out_causes_log"));
+    QString status;
+    bool buttonShown = false;
+    int grewBy = -1;
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
+        const int height = window->height();
+        choose(window->m_pSourceButton, folder);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(titles(), QStringList{"IMG_0001_2_3"});
+        EXPECT_TRUE(watch.Logs().isEmpty()) << "a batch with series opens no log by itself";
+        status = window->m_pStatusLabel->text();
+        grewBy = window->height() - height;
+        QPushButton* const button = window->findChild<QPushButton*>("m_pLeftOutButton");
+        ASSERT_NE(button, nullptr);
+        buttonShown = button->isVisible();
+        apptest::saveScreenshot(window, shot("batch_left_out_causes"));
+        if (buttonShown)
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              button->mapTo(window, button->rect().center()));
+    });
+    EXPECT_EQ(status, tr("Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1")
+                          .arg(tr("%n Bild(er) nicht lesbar", int(leftOut.size()))));
+    EXPECT_TRUE(buttonShown) << "a button beside the status line names the files";
+    EXPECT_EQ(grewBy, 0) << "the window keeps its size";
+    ASSERT_EQ(watch.Logs().size(), 1) << "the click opened the log";
+    const QStringList lines = watch.Logs().first().split('\n');
+    for (const QString& name : std::as_const(leftOut)) {
+        const QStringList named = lines.filter(QRegularExpression("^" + QRegularExpression::escape(name) + ": "));
+        ASSERT_EQ(named.size(), 1) << name.toStdString() << "\n" << watch.Logs().first().toStdString();
+        const QString cause = named.first().mid(name.size() + 2);
+        EXPECT_GT(cause.size(), 10) << "named with its cause: " << named.first().toStdString();
+        EXPECT_NE(cause, generic) << named.first().toStdString();
+    }
+    EXPECT_EQ(lines.filter(tr("Nicht in die Liste übernommen: %1.")
+                               .arg(tr("%n Bild(er) nicht lesbar", int(leftOut.size()))))
+                  .size(),
+              1)
+        << watch.Logs().first().toStdString();
+    for (const char* picture : {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"})
+        EXPECT_TRUE(lines.filter(picture).isEmpty()) << picture;
 }
 
 // The browser opens with the folder it showed last, without reading it: a big tree would keep it busy

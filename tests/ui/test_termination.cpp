@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 #include <sys/stat.h>
@@ -91,6 +92,18 @@ struct SAnswering {
     QStringList* folderAnswers = nullptr;
 };
 SAnswering s_Answering;
+
+/// The width of the picture the loader reads from the file; 0 when it gives none.
+unsigned widthLoaded(const QString& path) {
+    CImageLoader loader;
+    loader.Enqueue(path, true);
+    loader.Load();
+    FIBITMAP* const bitmap = loader.GetBitmap(0);
+    const unsigned width = bitmap ? FreeImage_GetWidth(bitmap) : 0u;
+    if (bitmap)
+        FreeImage_Unload(bitmap);
+    return width;
+}
 
 /// A termination request as the system sends it; returns once the program has read it and waits.
 void requestTermination() {
@@ -421,8 +434,9 @@ TEST_P(TerminationTest, ARequestEndsALoadThatWaitsOnTheDecoderHelper) {
         lines = errors.Lines();
     }
     const qint64 milliseconds = took.elapsed();
-    const QString ending =
-        QCoreApplication::translate("CLoadThread", "Das Programm wird beendet; die Datei wurde nicht gelesen.");
+    const QString ending = QCoreApplication::translate(
+        "CLoadThread",
+        "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.");
     EXPECT_EQ(lines, QStringList{"A.jpg: " + ending});
     system.join();
     // a bound far below the helper's time and its own: only a load that waited for either exceeds it, not
@@ -436,12 +450,97 @@ TEST_P(TerminationTest, ARequestEndsALoadThatWaitsOnTheDecoderHelper) {
     EXPECT_TRUE(decodeapart::Ending());
     request.reset();
     EXPECT_FALSE(decodeapart::Ending());
-    CImageLoader again;
-    again.Enqueue(sound, true);
-    again.Load();
-    ASSERT_NE(again.GetBitmap(0), nullptr);
-    EXPECT_EQ(FreeImage_GetWidth(again.GetBitmap(0)), 200u);
-    FreeImage_Unload(again.GetBitmap(0));
+    EXPECT_EQ(widthLoaded(sound), 200u);
+}
+
+// A synthetic exposure of the document goes back to its file, and the decoder helper hangs on it; a
+// termination request comes. The helper is stopped, and the request asks about the unsaved work: the
+// photographer clicks "Abbrechen" in the question box, and the program goes on. What the log said of the
+// file holds then too: it was not read and can be loaded again, and so it can.
+TEST_P(TerminationTest, AFileARequestLeftUnreadIsToldAsLoadableAgainWhenTheProgramGoesOn) {
+    const QStringList work = writeBracket("work", 200, 150);
+    const QString dark = work.first();
+    openModified(work);
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    CExposure* const exposure = m_pWindow->ExposureSeries()->Exposures().front();
+    ASSERT_EQ(exposure->GetFilePath(), dark);
+    // made from the master (no file read), as the exposures' panel asks the window to
+    m_pWindow->syntheticExposure(exposure);
+    ASSERT_TRUE(m_pWindow->ExposureSeries()->Exists(exposure));
+    ASSERT_TRUE(exposure->IsSynthetic());
+
+    const QString started = m_dir.filePath("helper.pid"), helper = m_dir.filePath("helper");
+    // the first read of the dark picture from here on says that it has started, then hangs; every other
+    // read is the real helper's
+    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in */" + QFile::encodeName(QFileInfo(dark).fileName()) +
+                           ") if [ ! -e \"" + QFile::encodeName(started) + "\" ]; then echo $$ > \"" +
+                           QFile::encodeName(started) + ".part\"; mv \"" + QFile::encodeName(started) +
+                           ".part\" \"" + QFile::encodeName(started) + "\"; exec sleep 120; fi;; esac\nexec \"" +
+                           QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    SHelperInUse guard{decodeapart::SetHelperForTest(helper)};
+    auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+    // the question box itself, not its decision hook: the photographer clicks its button
+    HDRMessageBox::SetDecisionHook(nullptr);
+    QStringList questions;
+    QTimer photographer;
+    QObject::connect(&photographer, &QTimer::timeout, [&] {
+        HDRMessageBox* box = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = dynamic_cast<HDRMessageBox*>(window); shown && shown->isVisible())
+                box = shown;
+        if (!box || !box->CancelButton() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        questions << box->informativeText();
+        apptest::saveScreenshot(box, shot("termination_reload_question"));
+        QPushButton* const cancel = box->CancelButton();
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          cancel->mapTo(box, cancel->rect().center()));
+    });
+    photographer.start(20);
+    std::atomic<bool> sent{false};
+    std::thread system([&] {
+        const QDeadlineTimer bound(kHangGuardMs);
+        while (!QFileInfo::exists(started) && !bound.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sent = QFileInfo::exists(started);
+        if (sent)
+            ::kill(::getpid(), SIGTERM);
+    });
+    // back to its file, from the program's own loop as a click gives it; the loop ends once the request
+    // was answered (or, in a program that does not answer, after the guard's time)
+    QTimer::singleShot(0, m_pWindow.get(), [&] { m_pWindow->syntheticExposure(exposure); });
+    QTimer answered, bound;
+    QObject::connect(&answered, &QTimer::timeout, [&] {
+        if (sent.load() && !questions.isEmpty() && !request->Pending())
+            QCoreApplication::exit(0);
+    });
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    answered.start(20);
+    bound.setSingleShot(true);
+    bound.start(kHangGuardMs);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the request was answered";
+    answered.stop();
+    bound.stop();
+    photographer.stop();
+    system.join();
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+    EXPECT_TRUE(sent.load()) << "the helper hung on the file";
+    EXPECT_EQ(questions, QStringList{QCoreApplication::translate("HDRMainWindow",
+                                                                 "Projekt nicht gespeichert. Speichern?")});
+    EXPECT_TRUE(m_pWindow->isVisible()) << "the program went on";
+    EXPECT_FALSE(decodeapart::Ending());
+    const QString said =
+        QFileInfo(dark).fileName() + ": " +
+        QCoreApplication::translate(
+            "CLoadThread",
+            "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.");
+    EXPECT_TRUE(shown().contains(said)) << shown().join("\n").toStdString();
+    apptest::saveScreenshot(m_pWindow.get(), shot("termination_reload_kept"));
+    request.reset();
+    EXPECT_EQ(widthLoaded(dark), 200u) << "loaded again, the file opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, TerminationTest,

@@ -296,7 +296,20 @@ void HDRBatchWindow::buildLayout() {
     m_pStatusLabel->setObjectName("m_pStatusLabel");
     // what a scan left out, by reason, can run longer than the window is wide: it wraps, the window stays
     m_pStatusLabel->setWordWrap(true);
-    column->addWidget(m_pStatusLabel);
+    // The status line counts the files a scan left out; the button beside it names each with its cause in
+    // a log that scrolls, however many there are.
+    m_pLeftOutButton = new QPushButton(tr("Dateien und Gründe..."), this);
+    m_pLeftOutButton->setObjectName("m_pLeftOutButton");
+    m_pLeftOutButton->setToolTip(WrapToolTip(tr("Nennt jede nicht übernommene Datei mit dem Grund.")));
+    m_pLeftOutButton->hide();
+    // its room stays: the window keeps its size whether it shows or not
+    QSizePolicy room = m_pLeftOutButton->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    m_pLeftOutButton->setSizePolicy(room);
+    auto* status = new QHBoxLayout;
+    status->addWidget(m_pStatusLabel, 1);
+    status->addWidget(m_pLeftOutButton, 0, Qt::AlignTop);
+    column->addLayout(status);
     m_pProgressBar = new HDRProgressBar(this);
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
@@ -365,6 +378,7 @@ void HDRBatchWindow::buildLayout() {
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
+    connect(m_pLeftOutButton, &QPushButton::clicked, this, &HDRBatchWindow::showLeftOutLog);
 }
 
 int HDRBatchWindow::Run() { return s_DecisionHook ? s_DecisionHook(this) : exec(); }
@@ -381,6 +395,7 @@ void HDRBatchWindow::setWindowMode(int mode) {
              m_pOnePicSeriesButton, m_pStatusLabel, m_pDefaultButton, m_pCancelButton, m_pStartButton})
         w->setVisible(!browser);
     m_pCloseButton->setVisible(browser);
+    updateLeftOutButton();
     m_pSeriesScrollArea->setFixedHeight(seriesAreaHeight(parentWidget(), browser));
     m_pSeriesLayout->setSpacing(browser ? 19 : 12);
 }

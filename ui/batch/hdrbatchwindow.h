@@ -214,6 +214,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     QVBoxLayout* m_pSeriesLayout = nullptr;
     QVarLengthArray<HDRBatchExposureWidget*, 256> m_BatchExposures;
     QLabel* m_pStatusLabel = nullptr;
+    /// Beside the status line of a scan that left files out: names each of them with its cause (batch only).
+    QPushButton* m_pLeftOutButton = nullptr;
     QString m_strTargetRefusal; // what the status line says of a target that took no file, until one does
     QProgressBar* m_pProgressBar = nullptr;
     HDRProgressThread* m_pProgressThread = nullptr;
@@ -337,6 +339,12 @@ class HDRBatchWindow : public HDRInfoDialog {
     QString leftOutText() const;
     /// The status once a scan has made no series: why, when files were left out.
     QString noSeriesText() const;
+    /// Says noSeriesText on the status line; without a source folder there is no folder to say anything
+    /// of, and the status stays as it is.
+    void showNoSeries();
+    /// The button that names the files left out shows while the batch's scan has named any and nothing
+    /// loads or runs.
+    void updateLeftOutButton();
     /// A scan that left out every file shows why, file by file, in the log of a progress window: no run
     /// can start to show it. So does the series browser's scan that left out any file.
     void showLeftOutLog();

@@ -234,9 +234,8 @@ void HDRBatchWindow::acceptScan(int total, const QStringList& files) {
     std::fflush(stdout);
     if (files.isEmpty()) {
         m_bLoading = false;
-        // without a source folder there is none to say anything of: the status stays as it is
-        if (!m_sSourcePath.isEmpty())
-            m_pStatusLabel->setText(noSeriesText());
+        showNoSeries();
+        updateLeftOutButton();
         if (m_LeftOut.Total() > 0)
             showLeftOutLogLater(true);
         // a start pressed while the folder was searched has nothing to wait for any more
@@ -334,6 +333,7 @@ void HDRBatchWindow::stopImageLoading() {
     m_iDamaged = 0;
     m_bLeftOutTold = false;
     m_bLoading = false;
+    updateLeftOutButton();
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
 }
@@ -479,6 +479,7 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
         refreshBatchExposures();
     m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
     m_bLoading = false;
+    updateLeftOutButton();
     for (HDRBatchExposureWidget* box : m_BatchExposures)
         if (box)
             box->m_bReady = true;
@@ -512,6 +513,18 @@ QString HDRBatchWindow::noSeriesText() const {
     return m_LeftOut.Total() > 0
                ? tr("Der Quellordner enthält keine verwendbaren Bilder: %1.").arg(leftOutText())
                : tr("Der Quellordner enthält keine Bilddateien.");
+}
+
+void HDRBatchWindow::showNoSeries() {
+    // a look or an HDR preset chosen before any source folder: nothing to say of a folder yet
+    if (!m_sSourcePath.isEmpty())
+        m_pStatusLabel->setText(noSeriesText());
+}
+
+void HDRBatchWindow::updateLeftOutButton() {
+    // the series browser has no status line: its log opens by itself (previewsThreadFinished)
+    m_pLeftOutButton->setVisible(m_iWindowMode == 0 && !m_SourceFaults.isEmpty() && !m_bLoading &&
+                                 !m_pProgressThread);
 }
 
 void HDRBatchWindow::showLeftOutLogLater(bool withoutSeries) {

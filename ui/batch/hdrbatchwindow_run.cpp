@@ -126,9 +126,7 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool withHDR
             Qt::QueuedConnection);
         m_pPreviewsThread->start(QThread::IdlePriority);
     } else {
-        // a look or an HDR preset chosen before any source folder: nothing to say of a folder yet
-        if (!m_sSourcePath.isEmpty())
-            m_pStatusLabel->setText(noSeriesText());
+        showNoSeries();
         m_pProgressBar->setValue(0);
         m_bPreviewsReady = true;
         m_pStartButton->setText(tr("Starten"));
@@ -244,6 +242,7 @@ void HDRBatchWindow::startBatchProcess() {
         return;
     m_bStartRequested = false;
     m_pProgressThread = new HDRProgressThread(1, 0);
+    updateLeftOutButton();
     m_bCancelRequested = false;
     HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
     HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Progress Stapelverarbeitung starten"),
@@ -467,6 +466,7 @@ void HDRBatchWindow::batchProcessFinished() {
     }
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
+    updateLeftOutButton();
     const int failed = m_pRun ? m_pRun->failed : 0;
     const int unsaved = m_pRun ? m_pRun->unsaved : 0;
     m_pRun.reset();
