@@ -29,6 +29,54 @@ bool getText(const std::string& in, size_t& pos, std::string* text) {
 // The metadata models the library keeps, in its order.
 constexpr int kFirstModel = FIMD_COMMENTS, kLastModel = FIMD_EXIF_RAW;
 
+// Writes the tags of a model in the library's order. The library's walk starts again from the first tag at
+// every step, so that a model of n tags costs n²/2 steps, and its maker-note reader splits a list into a tag
+// a value (a Canon maker note of 30,000 values took seconds): the tags are taken from a copy of the metadata
+// instead, each removed once written, so that the first one is always the next. The animation model, which
+// the library does not copy, holds a few tags of its own and is walked. The library hands out a walk with
+// a stray tag for a model without tags: only as many tags as it counts are taken.
+void putTags(std::string& out, FIBITMAP* bitmap, FIBITMAP* copy, int model) {
+    const FREE_IMAGE_MDMODEL m = FREE_IMAGE_MDMODEL(model);
+    FIBITMAP* from = model == FIMD_ANIMATION || !copy ? bitmap : copy;
+    const size_t countAt = out.size();
+    PutNumber(out, 0, 4);
+    uint64_t written = 0;
+    const auto put = [&out, &written](FITAG* t) {
+        putText(out, FreeImage_GetTagKey(t));
+        putText(out, FreeImage_GetTagDescription(t));
+        PutNumber(out, FreeImage_GetTagID(t), 2);
+        PutNumber(out, FreeImage_GetTagType(t), 2);
+        PutNumber(out, FreeImage_GetTagCount(t), 4);
+        const DWORD length = FreeImage_GetTagValue(t) ? FreeImage_GetTagLength(t) : 0;
+        PutNumber(out, length, 4);
+        out.append(static_cast<const char*>(FreeImage_GetTagValue(t)), length);
+        ++written;
+    };
+    const unsigned count = FreeImage_GetMetadataCount(m, from);
+    FITAG* tag = nullptr;
+    if (from == bitmap) {
+        FIMETADATA* walk = count ? FreeImage_FindFirstMetadata(m, bitmap, &tag) : nullptr;
+        if (walk) {
+            do
+                put(tag);
+            while (written < count && FreeImage_FindNextMetadata(walk, &tag));
+            FreeImage_FindCloseMetadata(walk);
+        }
+    } else {
+        for (unsigned left = count; left > 0 && FreeImage_GetMetadataCount(m, copy) == left; --left) {
+            FIMETADATA* walk = FreeImage_FindFirstMetadata(m, copy, &tag);
+            if (!walk)
+                break;
+            FreeImage_FindCloseMetadata(walk);
+            put(tag);
+            const std::string key = FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "";
+            FreeImage_SetMetadata(m, copy, key.c_str(), nullptr);
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        out[countAt + size_t(i)] = char((written >> (8 * i)) & 0xFF);
+}
+
 } // namespace
 
 std::string Record(Kind kind, const std::string& payload) {
@@ -170,32 +218,13 @@ std::string Describe(FIBITMAP* bitmap, uint64_t pixelsAt) {
     PutNumber(out, profile->flags, 2);
     PutNumber(out, profile->size, 4);
     out.append(static_cast<const char*>(profile->data), profile->data ? profile->size : 0);
-    for (int model = kFirstModel; model <= kLastModel; ++model) {
-        // the library hands out a walk with a stray tag for a model whose tags were all taken away: only
-        // as many tags as it counts are read
-        std::vector<FITAG*> tags;
-        const unsigned count = FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap);
-        FITAG* tag = nullptr;
-        FIMETADATA* walk =
-            count ? FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), bitmap, &tag) : nullptr;
-        if (walk) {
-            do
-                tags.push_back(tag);
-            while (tags.size() < count && FreeImage_FindNextMetadata(walk, &tag));
-            FreeImage_FindCloseMetadata(walk);
-        }
-        PutNumber(out, tags.size(), 4);
-        for (FITAG* t : tags) {
-            putText(out, FreeImage_GetTagKey(t));
-            putText(out, FreeImage_GetTagDescription(t));
-            PutNumber(out, FreeImage_GetTagID(t), 2);
-            PutNumber(out, FreeImage_GetTagType(t), 2);
-            PutNumber(out, FreeImage_GetTagCount(t), 4);
-            const DWORD length = FreeImage_GetTagValue(t) ? FreeImage_GetTagLength(t) : 0;
-            PutNumber(out, length, 4);
-            out.append(static_cast<const char*>(FreeImage_GetTagValue(t)), length);
-        }
-    }
+    FIBITMAP* copy = FreeImage_AllocateHeaderT(FALSE, FIT_BITMAP, 1, 1, 24, 0, 0, 0);
+    if (copy)
+        FreeImage_CloneMetadata(copy, bitmap);
+    for (int model = kFirstModel; model <= kLastModel; ++model)
+        putTags(out, bitmap, copy, model);
+    if (copy)
+        FreeImage_Unload(copy);
     return out;
 }
 

@@ -150,8 +150,14 @@ class CExposure : public IExposure {
     void SetGPSData(QString latitudeRef, QString longitudeRef, QString latitude, QString longitude);
     /// Capture time from the bitmap's main EXIF "DateTime" tag (-1 without one).
     void SetDateTime(FIBITMAP* bitmap);
-    /// Reads one metadata model of a bitmap into the tables and value fields.
+    /// Reads one metadata model of a bitmap into the tables and value fields: its first 500 tags, and a row
+    /// that tells how many more there are.
     void ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MDMODEL model);
+    /// The library's text of a tag's value; of a long list only the first values (100 numbers, 1000
+    /// characters or bytes), followed by an ellipsis and the count. cut (when given) is set when it was cut.
+    static QString TagText(FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut);
+    /// Test hook: the values of tags made into text so far (of a cut list, those shown).
+    static long long ValuesFormattedForTest();
     /// Every metadata model of a bitmap that holds tags.
     void ParseExif(FIBITMAP* bitmap);
     /// Takes a bitmap without pixels that holds the metadata the load brought (CLoadThread::MetadataOf; null:
@@ -160,15 +166,21 @@ class CExposure : public IExposure {
     /// Whether the metadata are at hand without a read of the file: read, or kept from the load.
     bool HoldsMetadata() const { return m_bMetadataLoaded || m_pKeptMetadata; }
     /// The metadata of a file whose metadata the tables show (JPEG, PNG, TIFF, GIF; a RAW file's from its
-    /// embedded preview), read in the decoder helper, as a bitmap without pixels; null for none. Takes as
-    /// long as the helper: not for the window thread.
-    static FIBITMAP* ReadMetadata(QString const& path);
+    /// embedded preview), read in the decoder helper, as a bitmap without pixels; null for none. The file
+    /// passes the checks every load runs first (CLoadThread::Admit): for a file they refuse, or one the helper
+    /// gave nothing of, refusal (when given) is the note the user reads of it. Takes as long as the helper:
+    /// not for the window thread.
+    static FIBITMAP* ReadMetadata(QString const& path, QString* refusal = nullptr);
     /// Makes the tables of the metadata kept from the load, else of those read from the file (once; Reload
     /// makes it read again).
     void LoadExif();
-    /// Makes the tables of metadata read elsewhere (ReadMetadata off the window thread; null: none), as
-    /// LoadExif does; the bitmap stays with the caller.
-    void LoadExifFrom(FIBITMAP* bitmap);
+    /// Makes the tables of metadata read elsewhere (ReadMetadata off the window thread; null: none, with the
+    /// refusal it gave), as LoadExif does; the bitmap stays with the caller.
+    void LoadExifFrom(FIBITMAP* bitmap, QString const& refusal = QString());
+    /// Why the file's metadata were not read (ReadMetadata's refusal); empty when they were, or it has none.
+    QString const& GetMetadataRefusal() const { return m_MetadataRefusal; }
+    /// Whether a table shows only the first rows of a model or the first values of a list (ParseMetadata).
+    bool IsMetadataCut() const { return m_bMetadataCut; }
     /// LoadExif when the load kept metadata; never reads the file, so it never waits on the decoder helper.
     void LoadKeptExif();
     /// Titles and HTML tables per metadata model; loads them on first use.
@@ -282,6 +294,8 @@ class CExposure : public IExposure {
     QMap<unsigned int, QString> m_MetadataTitles;
     QMap<unsigned int, QString> m_MetadataTables;
     bool m_bMetadataLoaded;
+    bool m_bMetadataCut = false;
+    QString m_MetadataRefusal;
     float m_fAverageLuminance;
     float m_fGlobalWeight;
     int m_iCaptureTime;

@@ -3,14 +3,58 @@
 #include "exposure.h"
 
 #include "MP_helpers.h"
-#include "decodeapart.h"
+#include "imageloader.h"
 #include "modelservices.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <limits>
 #include <utility>
+
+namespace {
+
+// A table shows the first rows of a model and the first values of a long list: what a file holds is not
+// bounded, and the library's walk through a model's tags starts again from the first at every step, so a
+// model of n tags costs n²/2 steps. The library splits a Canon maker note's lists into a tag a value: one of
+// 30,000 values took seconds to walk, and as long again to show.
+constexpr unsigned kShownRows = 500;
+constexpr DWORD kShownValues = 100;     // numbers of a list
+constexpr DWORD kShownCharacters = 1000; // characters of a text, bytes of a value of no stated type
+
+std::atomic<long long> s_valuesFormatted{0};
+
+QString trExposure(const char* text) { return QCoreApplication::translate("CExposure", text); }
+
+// Bytes of one value of a tag type (0 for a type the library does not know).
+DWORD valueWidth(FREE_IMAGE_MDTYPE type) {
+    switch (type) {
+    case FIDT_BYTE:
+    case FIDT_ASCII:
+    case FIDT_SBYTE:
+    case FIDT_UNDEFINED: return 1;
+    case FIDT_SHORT:
+    case FIDT_SSHORT: return 2;
+    case FIDT_LONG:
+    case FIDT_SLONG:
+    case FIDT_FLOAT:
+    case FIDT_IFD:
+    case FIDT_PALETTE: return 4;
+    case FIDT_RATIONAL:
+    case FIDT_SRATIONAL:
+    case FIDT_DOUBLE:
+    case FIDT_LONG8:
+    case FIDT_SLONG8:
+    case FIDT_IFD8: return 8;
+    case FIDT_NOTYPE: break;
+    }
+    return 0;
+}
+
+} // namespace
 
 QString CExposure::ExtractFileName(QString const& path) {
     const QString afterBackslash = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
@@ -128,20 +172,59 @@ QString CExposure::GPSValue(QString const& reference, QString const& coordinate)
 QString CExposure::GetGPSNSvalue() const { return GPSValue(m_GPSLatitudeRef, m_GPSLatitude); }
 QString CExposure::GetGPSWEvalue() const { return GPSValue(m_GPSLongitudeRef, m_GPSLongitude); }
 
+long long CExposure::ValuesFormattedForTest() { return s_valuesFormatted.load(); }
+
+QString CExposure::TagText(FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut) {
+    const FREE_IMAGE_MDTYPE type = FreeImage_GetTagType(tag);
+    const DWORD count = FreeImage_GetTagCount(tag);
+    const DWORD width = valueWidth(type);
+    const DWORD limit = type == FIDT_ASCII || type == FIDT_UNDEFINED ? kShownCharacters : kShownValues;
+    if (count <= limit || width == 0 || !FreeImage_GetTagValue(tag) ||
+        FreeImage_GetTagLength(tag) < limit * width) {
+        s_valuesFormatted += count;
+        const char* text = FreeImage_TagToString(model, tag);
+        return QString::fromUtf8(text ? text : "");
+    }
+    // the library's text of the first values, from a tag that holds only them
+    FITAG* first = FreeImage_CreateTag();
+    if (!first)
+        return QString();
+    FreeImage_SetTagKey(first, FreeImage_GetTagKey(tag));
+    FreeImage_SetTagID(first, FreeImage_GetTagID(tag));
+    FreeImage_SetTagType(first, type);
+    FreeImage_SetTagCount(first, limit);
+    FreeImage_SetTagLength(first, limit * width);
+    QString text;
+    if (FreeImage_SetTagValue(first, FreeImage_GetTagValue(tag))) {
+        s_valuesFormatted += limit;
+        const char* shown = FreeImage_TagToString(model, first);
+        text = QString::fromUtf8(shown ? shown : "") + QLatin1Char(' ') +
+               trExposure(QT_TRANSLATE_NOOP("CExposure", "… (%1 von %2 Werten)")).arg(limit).arg(count);
+        if (cut)
+            *cut = true;
+    }
+    FreeImage_DeleteTag(first);
+    return text;
+}
+
 void CExposure::ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MDMODEL model) {
     FITAG* tag = nullptr;
-    FIMETADATA* handle = FreeImage_FindFirstMetadata(model, bitmap, &tag);
+    // the library hands out a walk with a stray tag for a model without tags
+    const unsigned count = FreeImage_GetMetadataCount(model, bitmap);
+    FIMETADATA* handle = count ? FreeImage_FindFirstMetadata(model, bitmap, &tag) : nullptr;
     if (!handle) {
-        m_MetadataTitles[unsigned(model)] = QString();
-        m_MetadataTables[unsigned(model)] = QString();
+        m_MetadataTitles.remove(unsigned(model));
+        m_MetadataTables.remove(unsigned(model));
         return;
     }
     // The tables are rich text: every text taken from the file is escaped, so that a tag value such as
     // "<img src=...>" shows as typed instead of becoming markup of the metadata dock.
     QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\">");
+    const QString row =
+        QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>");
+    unsigned rows = 0;
     do {
-        const char* text = FreeImage_TagToString(model, tag);
-        QString value = QString::fromUtf8(text ? text : "");
+        QString value = TagText(model, tag, &m_bMetadataCut);
         const QString key = QString::fromUtf8(FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "");
         if (key == QLatin1String("ExposureTime")) {
             float seconds = 0.0f;
@@ -161,13 +244,18 @@ void CExposure::ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MD
             SetGPSData(QString(), QString(), QString(), value);
         }
         const char* description = FreeImage_GetTagDescription(tag);
-        table +=
-            QStringLiteral(
-                "<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>")
-                .arg(key.toHtmlEscaped(), value.toHtmlEscaped(),
-                     description ? QString::fromUtf8(description).toHtmlEscaped() : QStringLiteral("&nbsp;"));
-    } while (FreeImage_FindNextMetadata(handle, &tag));
+        table += row.arg(key.toHtmlEscaped(), value.toHtmlEscaped(),
+                         description ? QString::fromUtf8(description).toHtmlEscaped() : QStringLiteral("&nbsp;"));
+    } while (++rows < std::min(count, kShownRows) && FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);
+    if (count > rows) {
+        m_bMetadataCut = true;
+        table += row.arg(QStringLiteral("…"),
+                         trExposure(QT_TRANSLATE_NOOP("CExposure", "%1 weitere Einträge nicht angezeigt"))
+                             .arg(count - rows)
+                             .toHtmlEscaped(),
+                         QStringLiteral("&nbsp;"));
+    }
     table += QStringLiteral("</table>");
     m_MetadataTitles[unsigned(model)] = QString::fromUtf8(title);
     m_MetadataTables[unsigned(model)] = table;
@@ -210,31 +298,52 @@ void CExposure::KeepMetadata(FIBITMAP* metadata) {
         m_bMetadataLoaded = false; // the tables are made of these
 }
 
-FIBITMAP* CExposure::ReadMetadata(QString const& path) {
-    const QByteArray name = modelservices::LibraryPath(path);
+FIBITMAP* CExposure::ReadMetadata(QString const& path, QString* refusal) {
+    if (refusal)
+        refusal->clear();
     // The path may come from a project or a message: only a regular file is probed, since probing a
     // named pipe would stop the reader until someone writes into it.
     const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(path);
+    if (type == FIF_UNKNOWN)
+        return nullptr;
     // The header carries the metadata: a header-only read gives them without decoding the pixels, so
-    // showing them costs no full decode; it runs in the decoder helper, as every read of the library does.
-    FIBITMAP* bitmap = nullptr;
-    if (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF)
-        bitmap = decodeapart::Decode(type, name, FIF_LOAD_NOPIXELS, nullptr, nullptr);
-    else if (type == FIF_RAW)
-        bitmap = decodeapart::Decode(type, name, RAW_PREVIEW, nullptr, nullptr);
-    return bitmap;
+    // showing them costs no full decode; it runs in the decoder helper, as every read of the library does,
+    // after the checks every load runs: a file a load refuses is refused here with the same cause.
+    const bool header = type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF;
+    CLoadThread::SAdmission admitted = CLoadThread::Admit(path, type, header);
+    if (!admitted.refusal.isEmpty()) {
+        if (refusal)
+            *refusal = admitted.refusal;
+        return nullptr;
+    }
+    if (header)
+        return admitted.header;
+    if (type != FIF_RAW)
+        return nullptr;
+    QString failure;
+    FIBITMAP* preview = CLoadThread::DecodeTellingDamage(type, modelservices::LibraryPath(path), RAW_PREVIEW,
+                                                         nullptr, &failure);
+    if (refusal)
+        *refusal = failure;
+    return preview;
 }
 
 void CExposure::LoadExif() {
     MP_UI_SetTime();
-    FIBITMAP* bitmap = m_pKeptMetadata ? std::exchange(m_pKeptMetadata, nullptr) : ReadMetadata(m_FilePath);
-    LoadExifFrom(bitmap);
+    QString refusal;
+    FIBITMAP* bitmap =
+        m_pKeptMetadata ? std::exchange(m_pKeptMetadata, nullptr) : ReadMetadata(m_FilePath, &refusal);
+    LoadExifFrom(bitmap, refusal);
     if (bitmap)
         FreeImage_Unload(bitmap);
     std::printf("%11.4f ms LoadExif()\n", MP_UI_GetTimeDifference());
 }
 
-void CExposure::LoadExifFrom(FIBITMAP* bitmap) {
+void CExposure::LoadExifFrom(FIBITMAP* bitmap, QString const& refusal) {
+    m_MetadataTitles.clear();
+    m_MetadataTables.clear();
+    m_bMetadataCut = false;
+    m_MetadataRefusal = refusal;
     if (bitmap)
         ParseExif(bitmap);
     m_bMetadataLoaded = true;

@@ -216,23 +216,20 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
     return QString();
 }
 
-bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
-                            FIBITMAP** keepHeader) {
+QString CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
+                               FIBITMAP** keepHeader, decodeapart::Fault* fault) {
     // the library's header only where the file's own was not read or the caller wants the metadata; read in
     // the decoder helper as a decode is, with its limits and its causes: the library's header reader has
     // crashed, looped for ever and asked for gigabytes on damaged files
     FIBITMAP* header = nullptr;
     if (FreeImage_FIFSupportsNoPixels(type) && (keepHeader || !claim.known)) {
         QString failure;
-        decodeapart::Fault fault = decodeapart::Fault::None;
-        header = DecodeTellingDamage(type, path, FIF_LOAD_NOPIXELS, nullptr, &failure, &fault);
-        if (!failure.isEmpty()) {
-            ReportFailure(failure, fault);
-            return false;
-        }
+        header = DecodeTellingDamage(type, path, FIF_LOAD_NOPIXELS, nullptr, &failure, fault);
+        if (!failure.isEmpty())
+            return failure;
     }
     if (!header && !claim.known)
-        return true; // the decode itself will fail and the caller reports it
+        return QString(); // the decode itself will fail and the caller reports it
     const unsigned w = claim.known ? claim.width : FreeImage_GetWidth(header),
                    h = claim.known ? claim.height : FreeImage_GetHeight(header);
     const unsigned bpp = claim.known ? claim.bitsPerPixel : FreeImage_GetBPP(header);
@@ -243,12 +240,25 @@ bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, cons
         *keepHeader = header;
     else
         FreeImage_Unload(header);
-    if (!fits) {
-        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP(
-                                  "CLoadThread", "Bild ist zu groß für den verfügbaren Arbeitsspeicher")));
-        return false;
+    if (!fits)
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist zu groß für den verfügbaren Arbeitsspeicher"));
+    return QString();
+}
+
+CLoadThread::SAdmission CLoadThread::Admit(QString const& path, FREE_IMAGE_FORMAT type, bool keepHeader) {
+    SAdmission admitted;
+    admitted.claim = claimedsize::Read(path, type);
+    const QByteArray name = modelservices::LibraryPath(path);
+    if (admitted.claim.fault != claimedsize::FAULT_NONE) {
+        // the library would write past its memory (a Photoshop file's rows among them), walk for ever or
+        // decode a picture far larger than the file's bytes
+        std::printf("Refused: %s\n", name.constData());
+        admitted.refusal = RefusedText(admitted.claim);
+    } else {
+        admitted.refusal =
+            CheckSize(type, name, admitted.claim, keepHeader ? &admitted.header : nullptr, &admitted.fault);
     }
-    return true;
+    return admitted;
 }
 
 void CLoadThread::run() {
@@ -295,14 +305,13 @@ void CLoadThread::run() {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
-    } else if (const claimedsize::SClaim claim = claimedsize::Read(m_Path, type);
-               claim.fault != claimedsize::FAULT_NONE) {
-        // left null, as a decode that failed: the library would write past its memory (a Photoshop file's
-        // rows among them), walk for ever or decode a picture far larger than the file's bytes
-        std::printf("Refused: %s\n", path.constData());
-        Report(MESSAGE_ERROR, RefusedText(claim));
-    } else if (FIBITMAP* header = nullptr;
-               CheckSize(type, path, claim, type == FIF_JPEG && m_PlaneFilter ? &header : nullptr)) {
+    } else if (const SAdmission admitted = Admit(m_Path, type, type == FIF_JPEG && m_PlaneFilter);
+               !admitted.refusal.isEmpty()) {
+        // left null, as a decode that failed
+        ReportFailure(admitted.refusal, admitted.fault);
+    } else {
+        const claimedsize::SClaim& claim = admitted.claim;
+        FIBITMAP* header = admitted.header;
         // A decoder that meets a file cut short or corrupt data warns and fills the rest (grey, black or
         // streaks): the user hears of it, and the series will not make such a picture its master.
         bool warned = false;

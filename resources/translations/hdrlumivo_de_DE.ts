@@ -5751,4 +5751,22 @@
             <translation>Hinzufügen</translation>
         </message>
     </context>
+<context>
+    <name>CExposure</name>
+    <message>
+        <source>… (%1 von %2 Werten)</source>
+        <translation>… (%1 von %2 Werten)</translation>
+    </message>
+    <message>
+        <source>%1 weitere Einträge nicht angezeigt</source>
+        <translation>%1 weitere Einträge nicht angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
+        <translation>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</translation>
+    </message>
+</context>
 </TS>

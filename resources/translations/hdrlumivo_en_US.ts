@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>CExposure</name>
+    <message>
+        <source>… (%1 von %2 Werten)</source>
+        <translation>… (%1 of %2 values)</translation>
+    </message>
+    <message>
+        <source>%1 weitere Einträge nicht angezeigt</source>
+        <translation>%1 more entries not shown</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.</source>
@@ -1391,6 +1402,10 @@
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
+        <translation>Long entries are cut: their first values are shown, and how many there are.</translation>
+    </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
         <translation>No metadata in this file</translation>

@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>CExposure</name>
+    <message>
+        <source>… (%1 von %2 Werten)</source>
+        <translation>… (%1 de %2 valores)</translation>
+    </message>
+    <message>
+        <source>%1 weitere Einträge nicht angezeigt</source>
+        <translation>%1 entradas más no se muestran</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -1391,6 +1402,10 @@
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
+        <translation>Las entradas largas se muestran abreviadas: se ven sus primeros valores y cuántos son.</translation>
+    </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
         <translation>Este archivo no tiene metadatos</translation>

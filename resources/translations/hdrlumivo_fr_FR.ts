@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>CExposure</name>
+    <message>
+        <source>… (%1 von %2 Werten)</source>
+        <translation>… (%1 valeurs sur %2)</translation>
+    </message>
+    <message>
+        <source>%1 weitere Einträge nicht angezeigt</source>
+        <translation>%1 autres entrées non affichées</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -1391,6 +1402,10 @@
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
+        <translation>Les longues entrées sont abrégées&#xa0;: seules leurs premières valeurs sont affichées, avec leur nombre.</translation>
+    </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
         <translation>Aucune métadonnée dans ce fichier</translation>

@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>CExposure</name>
+    <message>
+        <source>… (%1 von %2 Werten)</source>
+        <translation>… (%1 di %2 valori)</translation>
+    </message>
+    <message>
+        <source>%1 weitere Einträge nicht angezeigt</source>
+        <translation>Altre %1 voci non mostrate</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -1391,6 +1402,10 @@
 </context>
 <context>
     <name>HDRExifDockwidget</name>
+    <message>
+        <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
+        <translation>Le voci lunghe sono abbreviate: se ne mostrano i primi valori e il loro numero.</translation>
+    </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
         <translation>Nessun metadato in questo file</translation>

@@ -1,11 +1,14 @@
-// Exposure metadata: file names, exposure-time rewriting, capture time, GPS, and the tables read from a
-// JPEG that exiftool has written EXIF and GPS data into.
+// Exposure metadata: file names, exposure-time rewriting, capture time, GPS, the tables read from a
+// JPEG that exiftool has written EXIF and GPS data into, and those of a Canon maker note with long lists.
 #include "model_files.h"
 
 #include "exposure.h"
+#include "imageloader.h"
+#include "jpegfile.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using modeltest::ModelTest;
@@ -149,3 +152,126 @@ TEST_F(ExposureExifFile, UnreadableOrHugeFilesGiveNoMetadataAndNoCrash) {
 }
 
 } // namespace
+
+namespace {
+
+// A JPEG of a real-looking scene as a Canon camera writes it, with a list of count values in its maker note.
+QString writeCanonJpeg(const QString& path, unsigned short listTag, int count) {
+    const QString plain = path + ".plain.jpg";
+    if (!testimg::writeJpeg8(plain, testimg::renderBracket(testimg::evRampScene(320, 240, 6, 0.004f), {0.0f})[0]))
+        return QString();
+    const QByteArray bytes = testimg::withCanonMakerNote(modeltest::readBytes(plain), listTag, count);
+    QFile::remove(plain);
+    return !bytes.isEmpty() && modeltest::writeBytes(path, bytes) ? path : QString();
+}
+
+int countOf(const QString& text, const QString& part) { return int(text.count(part)); }
+
+} // namespace
+
+// A maker note's long list is shown cut, read as the metadata window reads a project's picture: the library
+// keeps a Canon list either as one tag (shown as its first 100 values, an ellipsis and the count) or, for the
+// lists it knows, as a tag a value (the first 500 rows shown, and how many more there are). Bounded either way:
+// a list of 29,900 values makes no more values into text than a short one.
+TEST_F(ExposureExifFile, LongListsOfAMakerNoteAreShownCutWithTheirCount) {
+    struct Case {
+        const char* name;
+        unsigned short tag; // 0x4001: colour data, one tag; 0x0001: camera settings, a tag a value (of 29,899 keys)
+        int count;
+        int rows;          // rows of the maker-note table
+        const char* value; // the text a row ends with
+        bool cut;
+    };
+    const Case cases[] = {
+        {"short list", 0x4001, 40, 2, "1443", false},
+        {"long list as one tag", 0x4001, 29900, 2, "… (100 von 29900 Werten)", true},
+        {"long list as a tag a value", 0x0001, 29900, 501, "29399 weitere Einträge nicht angezeigt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeCanonJpeg(file(QString("IMG_%1.JPG").arg(c.count + c.tag)), c.tag, c.count);
+        ASSERT_FALSE(path.isEmpty());
+        const long long before = CExposure::ValuesFormattedForTest();
+        CExposure e;
+        e.SetFilePath(path);
+        QMap<unsigned, QString> titles, tables;
+        e.GetExif(titles, tables);
+        const long long formatted = CExposure::ValuesFormattedForTest() - before;
+        ASSERT_TRUE(tables.contains(FIMD_EXIF_MAKERNOTE));
+        EXPECT_EQ(titles[FIMD_EXIF_MAKERNOTE], "Canon Makernote");
+        const QString& table = tables[FIMD_EXIF_MAKERNOTE];
+        EXPECT_EQ(countOf(table, "<TR>"), c.rows);
+        EXPECT_TRUE(table.contains(QString(c.value) + "</TD>")) << table.right(600).toStdString();
+        EXPECT_EQ(e.IsMetadataCut(), c.cut);
+        // the values beside the maker note are read whole
+        EXPECT_EQ(e.GetISOSpeed(), 200);
+        EXPECT_EQ(e.GetCameraModel(), "Canon EOS 5D Mark IV");
+        EXPECT_TRUE(tables[FIMD_EXIF_EXIF].contains("1/120 sec"));
+        EXPECT_LE(formatted, 700) << "values made into text";
+    }
+    // the list as one tag: the library's text of its first 100 values (0, 37, 74, ... of the file)
+    const QString path = file(QString("IMG_%1.JPG").arg(29900 + 0x4001));
+    CExposure e;
+    e.SetFilePath(path);
+    QMap<unsigned, QString> titles, tables;
+    e.GetExif(titles, tables);
+    QString first;
+    for (int i = 0; i < 100; ++i)
+        first += QString(i ? " %1" : "%1").arg(i * 37 % 4096);
+    EXPECT_TRUE(tables[FIMD_EXIF_MAKERNOTE].contains(first + " … (100 von 29900 Werten)"));
+    EXPECT_FALSE(tables[FIMD_EXIF_MAKERNOTE].contains(first + " 3700"));
+}
+
+// The metadata window's read of a file runs the checks every load runs, and a file a load refuses is refused
+// with the load's cause: one whose Exif directory claims more entries than its segment holds (its own
+// header's claim), and a sound one on a machine whose memory cannot hold its picture (the size check).
+TEST_F(ExposureExifFile, ReadOfAFileALoadRefusesGivesTheLoadsCause) {
+    const QString sound = writeCanonJpeg(file("sound.jpg"), 0x4001, 40);
+    ASSERT_FALSE(sound.isEmpty());
+    QByteArray overrun = modeltest::readBytes(sound);
+    ASSERT_EQ(overrun.mid(12, 4), QByteArray("II*\0", 4)); // the Exif header after the segment's start
+    overrun[20] = char(0xFF), overrun[21] = char(0xFF);     // the main directory claims 65535 entries
+    ASSERT_TRUE(modeltest::writeBytes(file("overrun.jpg"), overrun));
+    struct Case {
+        const char* name;
+        QString path;
+        double memory; // what the machine can give (0: what it has)
+    };
+    const Case cases[] = {{"Exif directory past its segment", file("overrun.jpg"), 0.0},
+                          {"memory too small for the picture", sound, 1.0e5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImageLoader::SetAvailableMemoryForTest(c.memory);
+        modeltest::MessageLog log;
+        {
+            CImageLoader loader;
+            loader.Enqueue(c.path, true);
+            loader.Load();
+            ASSERT_EQ(loader.GetCount(), 1u);
+            EXPECT_EQ(loader.GetBitmap(0), nullptr);
+        }
+        QString loadCause;
+        const QString name = QFileInfo(c.path).fileName() + ": ";
+        for (const modeltest::Message& m : log.all())
+            if (m.level == MESSAGE_ERROR && m.text.startsWith(name))
+                loadCause = m.text.mid(name.size());
+        ASSERT_FALSE(loadCause.isEmpty());
+        QString refusal;
+        testimg::Bitmap read(CExposure::ReadMetadata(c.path, &refusal));
+        EXPECT_FALSE(read);
+        EXPECT_EQ(refusal, loadCause);
+        // the exposure keeps the cause with its empty tables
+        CExposure e;
+        e.SetFilePath(c.path);
+        QMap<unsigned, QString> titles, tables;
+        e.GetExif(titles, tables);
+        EXPECT_TRUE(tables.isEmpty());
+        EXPECT_EQ(e.GetMetadataRefusal(), loadCause);
+        CImageLoader::SetAvailableMemoryForTest(0.0);
+    }
+    // a sound file is read with its metadata and no refusal
+    QString refusal = "x";
+    testimg::Bitmap read(CExposure::ReadMetadata(sound, &refusal));
+    EXPECT_TRUE(read);
+    EXPECT_TRUE(refusal.isEmpty());
+}

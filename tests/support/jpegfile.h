@@ -40,6 +40,60 @@ inline bool writeJpeg8(const QString& path, const Image16& img, int quality = JP
     return writeImage8(QFile::encodeName(path), img, FIF_JPEG, quality);
 }
 
+/// A JPEG file as a Canon camera writes it: an Exif segment before the picture with the maker and model in
+/// the main directory, exposure time 1/125 s and ISO 200 in the Exif directory, and a maker note (a directory
+/// of the camera's own, its offsets counted from the Exif header) that holds an image type and, under the given
+/// tag, a list of count 16-bit values (none for a count of 0). The picture is the given JPEG's.
+inline QByteArray withCanonMakerNote(const QByteArray& jpeg, unsigned short listTag, int count) {
+    QByteArray tiff;
+    const auto put16 = [&tiff](unsigned v) { tiff.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto put32 = [&put16](unsigned v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    const auto entry = [&](unsigned tag, unsigned type, unsigned n, unsigned value) {
+        put16(tag);
+        put16(type);
+        put32(n);
+        put32(value);
+    };
+    const QByteArray make("Canon\0", 6), model("Canon EOS 5D Mark IV\0", 21);
+    constexpr unsigned ifd0 = 8, makeAt = ifd0 + 2 + 3 * 12 + 4, modelAt = makeAt + 6, exifAt = modelAt + 22;
+    constexpr unsigned timeAt = exifAt + 2 + 3 * 12 + 4, noteAt = timeAt + 8;
+    const unsigned noteEntries = count > 0 ? 2 : 1, listAt = noteAt + 2 + noteEntries * 12 + 4;
+    const unsigned noteLength = listAt + 2 * unsigned(count) - noteAt;
+    tiff.append("II*\0", 4);
+    put32(ifd0);
+    put16(3);
+    entry(0x010F, 2, 6, makeAt);     // Make
+    entry(0x0110, 2, 21, modelAt);   // Model
+    entry(0x8769, 4, 1, exifAt);     // the Exif directory
+    put32(0);
+    tiff.append(make).append(model).append('\0');
+    put16(3);
+    entry(0x829A, 5, 1, timeAt);     // ExposureTime
+    entry(0x8827, 3, 1, 200);        // ISOSpeedRatings
+    entry(0x927C, 7, noteLength, noteAt); // MakerNote
+    put32(0);
+    put32(1);
+    put32(125);
+    put16(noteEntries);               // the maker note: its entries in the order of their tags
+    if (count > 0 && listTag < 0x0006)
+        entry(listTag, 3, unsigned(count), listAt);
+    entry(0x0006, 2, 4, 0x00474D49); // the image type "IMG", within the entry
+    if (count > 0 && listTag > 0x0006)
+        entry(listTag, 3, unsigned(count), listAt);
+    put32(0);
+    for (int i = 0; i < count; ++i)
+        put16(unsigned(i * 37) % 4096);
+    QByteArray segment = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(segment.size()) + 2;
+    if (length > 0xFFFF || !jpeg.startsWith("\xFF\xD8"))
+        return QByteArray();
+    segment.prepend(char(length & 0xFF)).prepend(char(length >> 8)).prepend("\xFF\xE1", 2);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 /// A bracket of three exposures, dark to bright, whose names a joined command line cannot carry: a JPEG
 /// whose name holds ".jpg " with its blank, a PNG, and a TIFF whose name has a byte that is no valid
 /// text. Returns the absolute names as bytes, in exposure order; empty when a file could not be written.

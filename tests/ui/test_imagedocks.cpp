@@ -10,6 +10,9 @@
 #include "hdrhistogramdockwidget.h"
 
 #include "decodeapart.h"
+#include "hdrdialogs.h"
+#include "fibitmap.h"
+#include "jpegfile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,11 +23,14 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using viewstest::ViewsTest;
@@ -51,7 +57,69 @@ SCurveCount curvePixels(const QPixmap& pixmap) {
 }
 
 class HistogramDockTest : public ViewsTest {};
-class ExifDockTest : public ViewsTest {};
+
+class ExifDockTest : public ViewsTest {
+  protected:
+    /// Saves the loaded bracket as a project and opens it again: its exposures hold no metadata, and the
+    /// dock reads them from the files.
+    void reopenAsProject() {
+        HDRFileDialog::SetHook([this](SFileDialogRequest&) { return QStringList{m_dir.filePath("scene")}; });
+        ASSERT_TRUE(m_pWindow->saveProjectAs());
+        const QString project = m_pWindow->ProjectPath();
+        ASSERT_FALSE(project.isEmpty());
+        m_pWindow->openProject(project);
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    }
+    /// The row of the exposure of a file in the exposure dock (-1: none).
+    int rowOf(const QString& path) const {
+        HDRExposureDockWidget* rows = m_pWindow->m_pExposureSeriesDock;
+        for (int i = 0; i < 3; ++i)
+            if (rows->Row(i) && rows->Row(i)->Exposure() && rows->Row(i)->Exposure()->GetFilePath() == path)
+                return i;
+        return -1;
+    }
+    void clickPicture(int row) { QTest::mouseClick(m_pWindow->m_pExposureSeriesDock->Row(row)->PictureLabel(), Qt::LeftButton); }
+    /// A decoder helper that tells its process in a file of pids and hangs (the real one stands in again
+    /// when the guard goes), with a time allowance long enough that only a stopped helper ends a read.
+    struct SHangingHelper {
+        explicit SHangingHelper(const QString& folder) : pids(folder + "/helpers.pid") {
+            const QString helper = folder + "/helper";
+            QFile script(helper);
+            if (script.open(QIODevice::WriteOnly))
+                script.write("#!/bin/sh\necho $$ >> \"" + QFile::encodeName(pids) + "\"\nexec sleep 600\n");
+            script.close();
+            ::chmod(QFile::encodeName(helper).constData(), 0755);
+            before = decodeapart::SetHelperForTest(helper);
+            seconds = decodeapart::SetBaseSecondsForTest(600.0);
+        }
+        ~SHangingHelper() {
+            Restore();
+            for (pid_t pid : Pids())
+                ::kill(pid, SIGKILL);
+        }
+        void Restore() {
+            decodeapart::SetHelperForTest(before);
+            decodeapart::SetBaseSecondsForTest(seconds);
+        }
+        std::vector<pid_t> Pids() const {
+            QFile file(pids);
+            std::vector<pid_t> all;
+            if (file.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : file.readAll().split('\n'))
+                    if (line.trimmed().toInt() > 0)
+                        all.push_back(pid_t(line.trimmed().toInt()));
+            return all;
+        }
+        bool Alive() const {
+            for (pid_t pid : Pids())
+                if (::kill(pid, 0) == 0)
+                    return true;
+            return false;
+        }
+        QString pids, before;
+        double seconds = 0.0;
+    };
+};
 class InfoDockTest : public ViewsTest {};
 
 } // namespace
@@ -380,6 +448,185 @@ TEST_P(ExifDockTest, FollowsThePictureThePreviewShows) {
     dock->show();
     QTest::mouseClick(rows->Row(other)->PictureLabel(), Qt::LeftButton);
     EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_no_metadata_" + formName()));
+}
+
+namespace {
+
+// CPU seconds of this process and of the helpers it has waited for.
+double cpuSeconds() {
+    double seconds = 0.0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage = {};
+        ::getrusage(who, &usage);
+        seconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    return seconds;
+}
+
+} // namespace
+
+// A bracket of three JPEGs as a Canon camera writes them, whose maker notes hold a list of 29,900 values (the
+// library makes a tag of each), opens through the window's road with the metadata dock open about as the same
+// bracket does whose maker notes hold no list: no more values made into text than a few hundred rows show, and
+// about the same work of the program and its helpers. The dock shows the list's first rows, how many more there
+// are, and says that long entries are cut.
+TEST_P(ExifDockTest, ABracketWithLongMakerNotesOpensAsTheSameBracketWithout) {
+    const QStringList pictures = writeBracket("pictures", 1200, 800);
+    QStringList noList, longList;
+    for (const char* folder : {"nolist", "longlist"})
+        QDir().mkpath(m_dir.filePath(folder));
+    for (const QString& picture : pictures) {
+        QFile in(picture);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray jpeg = in.readAll();
+        for (int count : {0, 29900}) {
+            const QString path =
+                m_dir.filePath(QString(count ? "longlist/" : "nolist/") + QFileInfo(picture).fileName());
+            QFile out(path);
+            const QByteArray bytes = testimg::withCanonMakerNote(jpeg, 0x0001, count);
+            ASSERT_FALSE(bytes.isEmpty());
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+            (count ? longList : noList) << path;
+        }
+    }
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    m_pWindow->show();
+    m_pWindow->loadExposureLatitude(noList); // what a first open of the window costs once
+    if (!m_pWindow->showExifAct->isChecked())
+        m_pWindow->showExifAct->trigger();
+    ASSERT_TRUE(dock->isVisible());
+    struct SOpen {
+        double cpu = 0.0;
+        long long values = 0;
+    };
+    const auto open = [&](const QStringList& paths) {
+        SOpen o;
+        const double cpu = cpuSeconds();
+        const long long values = CExposure::ValuesFormattedForTest();
+        m_pWindow->loadExposureLatitude(paths);
+        o.cpu = cpuSeconds() - cpu;
+        o.values = CExposure::ValuesFormattedForTest() - values;
+        return o;
+    };
+    const SOpen without = open(noList);
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    EXPECT_TRUE(dock->CutNoteLabel()->isHidden());
+    EXPECT_FALSE(dock->Browser(3)->toPlainText().contains("more entries")) << dock->Browser(3)->toPlainText().toStdString();
+    const SOpen with = open(longList);
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    std::printf("open without the list: %.2f s CPU, %lld values; with it: %.2f s CPU, %lld values\n", without.cpu,
+                without.values, with.cpu, with.values);
+    EXPECT_LE(with.values - without.values, 3 * 600);
+    EXPECT_LE(with.cpu, 2.0 * without.cpu + 1.5);
+
+    ASSERT_FALSE(dock->Section(3)->isHidden());
+    const QString shown = dock->Browser(3)->toPlainText();
+    EXPECT_TRUE(shown.contains("29399 more entries not shown")) << shown.right(300).toStdString();
+    EXPECT_FALSE(dock->CutNoteLabel()->isHidden());
+    EXPECT_EQ(dock->CutNoteLabel()->text(),
+              "Long entries are cut: their first values are shown, and how many there are.");
+    EXPECT_EQ(dock->CutNoteLabel()->visibleRegion().boundingRect(), dock->CutNoteLabel()->rect());
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_cut_" + formName()));
+}
+
+// A picture of a project whose file was replaced by one every load refuses: the dock names the load's cause,
+// not that the file has no metadata, and keeps naming it when the picture is shown again.
+TEST_P(ExifDockTest, APictureAProjectHoldsThatIsRefusedNowNamesTheCause) {
+    const QString crasher = QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers/jpeg_exif_ifd0_65535_entries.jpg");
+    if (!QFileInfo::exists(crasher))
+        GTEST_SKIP() << "no crasher file " << crasher.toStdString();
+    const QStringList paths = writeBracket("bracket", 120, 80);
+    m_pWindow->loadExposureLatitude(paths);
+    reopenAsProject();
+    ASSERT_TRUE(QFile::remove(paths[0]));
+    ASSERT_TRUE(QFile::copy(crasher, paths[0]));
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    m_pWindow->show();
+    if (!m_pWindow->showExifAct->isChecked())
+        m_pWindow->showExifAct->trigger();
+    const int dark = rowOf(paths[0]);
+    ASSERT_GE(dark, 0);
+    const QString cause = "The image file is damaged: its Exif information runs past its segment.";
+    for (const char* step : {"shown first", "shown again"}) {
+        SCOPED_TRACE(step);
+        if (QString(step) == "shown again") {
+            clickPicture(dark); // back to the master
+            ASSERT_FALSE(dock->windowTitle().endsWith(QFileInfo(paths[0]).fileName()));
+        }
+        clickPicture(dark);
+        EXPECT_TRUE(dock->windowTitle().endsWith(": " + QFileInfo(paths[0]).fileName()));
+        ASSERT_TRUE(QTest::qWaitFor([dock] { return !dock->NoMetadataLabel()->isHidden(); }, 60000));
+        EXPECT_EQ(dock->NoMetadataLabel()->text(), cause);
+        EXPECT_EQ(dock->NoMetadataLabel()->visibleRegion().boundingRect(), dock->NoMetadataLabel()->rect());
+    }
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_refused_" + formName()));
+}
+
+// The dock reads a file once however often it is asked while the read is under way; when the dock goes, a
+// read waiting on a helper stops at once with its helper (the program's end waits on none), and what a read
+// brought that the dock did not take yet is released.
+TEST_P(ExifDockTest, ReadsUnderWayAreOneAFileAndEndWithTheDock) {
+    const QStringList paths = writeBracket("bracket", 120, 80);
+    m_pWindow->loadExposureLatitude(paths);
+    reopenAsProject();
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitFor([dock] { return dock->ReadsUnderWay() == 0; }, 60000)); // the master's
+    const int dark = rowOf(paths[0]), bright = rowOf(paths[2]);
+    ASSERT_GE(dark, 0);
+    ASSERT_GE(bright, 0);
+    std::vector<QString> answers;
+    QObject::connect(dock, &HDRExifDockwidget::metadataRead, dock,
+                     [&](const QString& file, FIBITMAP*) { answers.push_back(file); });
+    {
+        SHangingHelper helper(m_dir.path());
+        clickPicture(dark);
+        clickPicture(bright); // its read begins
+        clickPicture(dark);   // the dark picture, whose read is under way
+        EXPECT_EQ(dock->ReadsUnderWay(), 2);
+        // the helpers end (those that start in the meantime too)
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (pid_t pid : helper.Pids())
+                    ::kill(pid, SIGKILL);
+                return dock->ReadsUnderWay() == 0;
+            },
+            60000));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), paths[0]), 1);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), paths[2]), 1);
+    EXPECT_EQ(answers.size(), 2u);
+
+    // a read whose answer the dock has not taken yet, and one waiting on a hanging helper, when the window
+    // goes
+    const QString other = m_dir.filePath("other.jpg");
+    ASSERT_TRUE(writeJpeg(other, testimg::greyRampX(32, 16)));
+    CExposure done, waiting;
+    done.SetFilePath(paths[1]);
+    waiting.SetFilePath(other);
+    SHangingHelper helper(m_dir.path());
+    dock->UpdateExif(&waiting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper.Alive(); }, 60000));
+    helper.Restore(); // the real helper for the next read; the one under way keeps its hanging helper
+    dock->UpdateExif(&done);
+    // read, and not taken: the event loop does not run
+    for (int i = 0; i < 6000 && HDRExifDockwidget::MetadataHeldForTest() == 0; ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(HDRExifDockwidget::MetadataHeldForTest(), 1);
+    EXPECT_EQ(dock->ReadsUnderWay(), 2);
+    m_pWindow.reset();
+    EXPECT_EQ(HDRExifDockwidget::MetadataHeldForTest(), 0);
+    // what the program's end waits for: the reads on the task pool (the helper would hang ten minutes)
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    helper.Restore();
+    // decodes go on after the dock went
+    QString refusal;
+    testimg::Bitmap read(CExposure::ReadMetadata(paths[1], &refusal));
+    EXPECT_TRUE(read);
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
 }
 
 TEST_P(InfoDockTest, ShowsHelpTextsAndKeepsItsSizeRulesWhereItIsDocked) {

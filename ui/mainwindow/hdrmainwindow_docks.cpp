@@ -159,13 +159,14 @@ void HDRMainWindow::createDocks() {
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     // The dock reads a file's metadata off the window thread; the exposures of that file still in the series
     // keep them (the status bar's ISO and camera), so that the next showing needs no read.
-    connect(m_pExifDock, &HDRExifDockwidget::metadataRead, this, [this](const QString& path, FIBITMAP* bitmap) {
-        if (!m_pExposureSeries)
-            return;
-        for (CExposure* e : m_pExposureSeries->Exposures())
-            if (e->GetFilePath() == path && !e->HoldsMetadata())
-                e->LoadExifFrom(bitmap);
-    });
+    connect(m_pExifDock, &HDRExifDockwidget::metadataRead, this,
+            [this](const QString& path, FIBITMAP* bitmap, const QString& refusal) {
+                if (!m_pExposureSeries)
+                    return;
+                for (CExposure* e : m_pExposureSeries->Exposures())
+                    if (e->GetFilePath() == path && !e->HoldsMetadata())
+                        e->LoadExifFrom(bitmap, refusal);
+            });
     m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
     m_pHistogramDock->setObjectName("m_pHistogramDock");
     m_pHistogramDock->hide();

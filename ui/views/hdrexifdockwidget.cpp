@@ -6,6 +6,8 @@
 #include "hdrstylecodes.h"
 #include "labelledtext.h"
 
+#include "decodeapart.h"
+
 #include <QCloseEvent>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -15,6 +17,22 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace {
+std::atomic<int> s_held{0}; // metadata a read brought, not taken or released yet
+} // namespace
+
+// One read of a file's metadata off the window thread. Shared by the dock and its task: the dock may go
+// before the read ends, and what the read brings must then be released by whoever comes last.
+struct HDRExifDockwidget::SRead {
+    std::mutex mutex;
+    bool abandoned = false;     // the dock went: the task releases what it read
+    FIBITMAP* bitmap = nullptr; // the answer, until the dock takes it
+    QString refusal;
+    QFuture<void> task;
+};
 
 HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags) {
@@ -38,12 +56,22 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
         m_pSections[i] = section;
         m_pBrowsers[i] = browser;
     }
-    // A file without metadata hides every section; without a word the dock would be an empty box.
+    // A file without metadata hides every section; without a word the dock would be an empty box. A file
+    // refused by the checks every read runs shows why instead.
     m_pNoMetadataLabel = new QLabel(tr("Keine Metadaten in dieser Datei"), m_pContent);
     m_pNoMetadataLabel->setObjectName("exif_no_metadata");
     SetCodedStyleSheet(m_pNoMetadataLabel, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
+    m_pNoMetadataLabel->setWordWrap(true);
     m_pNoMetadataLabel->hide();
     m_pContentLayout->addWidget(m_pNoMetadataLabel);
+    // Before the sections: a table of a file with very long lists shows only their beginning.
+    m_pCutNoteLabel =
+        new QLabel(tr("Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl."), m_pContent);
+    m_pCutNoteLabel->setObjectName("exif_cut_note");
+    SetCodedStyleSheet(m_pCutNoteLabel, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
+    m_pCutNoteLabel->setWordWrap(true);
+    m_pCutNoteLabel->hide();
+    m_pContentLayout->insertWidget(0, m_pCutNoteLabel);
     auto* spacing = new QLabel(m_pContent);
     spacing->setFixedHeight(10);
     m_pContentLayout->addWidget(spacing);
@@ -60,45 +88,106 @@ void HDRExifDockwidget::ShowDefaultCategories() {
     }
 }
 
+int HDRExifDockwidget::MetadataHeldForTest() { return s_held.load(); }
+
+HDRExifDockwidget::~HDRExifDockwidget() {
+    if (m_Reads.isEmpty())
+        return;
+    // A read may wait on a decoder helper for its whole time allowance: the helpers are stopped, so that
+    // the tasks end at once and the program's end waits on none of them. What a read brought before is
+    // released here, what it brings from now on by its task.
+    const bool ending = decodeapart::Ending();
+    if (!ending)
+        decodeapart::EndAll();
+    for (const std::shared_ptr<SRead>& read : std::as_const(m_Reads)) {
+        std::lock_guard<std::mutex> lock(read->mutex);
+        read->abandoned = true;
+        if (read->bitmap) {
+            FreeImage_Unload(std::exchange(read->bitmap, nullptr));
+            --s_held;
+        }
+    }
+    for (const std::shared_ptr<SRead>& read : std::as_const(m_Reads))
+        read->task.waitForFinished();
+    if (!ending)
+        decodeapart::Resume();
+}
+
 void HDRExifDockwidget::UpdateExif(CExposure* image) {
     if (!image)
         return;
-    const quint64 request = ++m_iRequest;
-    QMap<unsigned int, QString> titles, tables;
     if (image->HoldsMetadata()) {
+        m_WaitedPath.clear();
+        QMap<unsigned int, QString> titles, tables;
         image->GetExif(titles, tables);
-        ShowTables(image->GetFileName(), titles, tables);
+        ShowTables(image->GetFileName(), titles, tables, image->IsMetadataCut(), image->GetMetadataRefusal());
         return;
     }
     // A read of the file waits on the decoder helper, which a hostile file can keep for many seconds: it
     // runs off the window thread, and the table area stays empty until it ends. The exposure may be gone by
-    // then: the answer names the file, and only the latest request is shown.
+    // then: the answer names the file, and only the file shown last is shown.
     setWindowTitle(lumivo::labelled(m_Title, image->GetFileName()));
     for (HDRCollapsible* section : m_pSections)
         section->hide();
     m_pNoMetadataLabel->hide();
-    const QString path = image->GetFilePath(), fileName = image->GetFileName();
-    auto* watcher = new QFutureWatcher<FIBITMAP*>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, fileName, request] {
+    m_pCutNoteLabel->hide();
+    const QString path = image->GetFilePath();
+    m_WaitedPath = path;
+    if (m_Reads.contains(path))
+        return; // its read is under way: its answer is shown
+    auto read = std::make_shared<SRead>();
+    m_Reads.insert(path, read);
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
         watcher->deleteLater();
-        FIBITMAP* bitmap = watcher->result();
-        emit metadataRead(path, bitmap);
-        if (request == m_iRequest) {
-            CExposure reader;
-            reader.SetFilePath(path);
-            reader.LoadExifFrom(bitmap);
-            QMap<unsigned int, QString> readTitles, readTables;
-            reader.GetExif(readTitles, readTables);
-            ShowTables(fileName, readTitles, readTables);
-        }
-        if (bitmap)
-            FreeImage_Unload(bitmap);
+        readEnded(path);
     });
-    watcher->setFuture(QtConcurrent::run(&CExposure::ReadMetadata, path));
+    read->task = QtConcurrent::run([read, path] {
+        QString refusal;
+        FIBITMAP* bitmap = CExposure::ReadMetadata(path, &refusal);
+        std::lock_guard<std::mutex> lock(read->mutex);
+        if (read->abandoned) {
+            if (bitmap)
+                FreeImage_Unload(bitmap);
+            return;
+        }
+        read->bitmap = bitmap;
+        read->refusal = refusal;
+        if (bitmap)
+            ++s_held;
+    });
+    watcher->setFuture(read->task);
+}
+
+void HDRExifDockwidget::readEnded(const QString& path) {
+    const std::shared_ptr<SRead> read = m_Reads.take(path);
+    if (!read)
+        return;
+    FIBITMAP* bitmap = nullptr;
+    QString refusal;
+    {
+        std::lock_guard<std::mutex> lock(read->mutex);
+        bitmap = std::exchange(read->bitmap, nullptr);
+        refusal = read->refusal;
+    }
+    if (bitmap)
+        --s_held;
+    emit metadataRead(path, bitmap, refusal);
+    if (path == m_WaitedPath) {
+        m_WaitedPath.clear();
+        CExposure reader;
+        reader.SetFilePath(path);
+        reader.LoadExifFrom(bitmap, refusal);
+        QMap<unsigned int, QString> titles, tables;
+        reader.GetExif(titles, tables);
+        ShowTables(reader.GetFileName(), titles, tables, reader.IsMetadataCut(), refusal);
+    }
+    if (bitmap)
+        FreeImage_Unload(bitmap);
 }
 
 void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
-                                   const QMap<unsigned int, QString>& tables) {
+                                   const QMap<unsigned int, QString>& tables, bool cut, const QString& refusal) {
     setWindowTitle(lumivo::labelled(m_Title, fileName));
     m_Titles = titles;
     m_Tables = tables;
@@ -117,7 +206,9 @@ void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned 
         m_pBrowsers[i]->setHtml(m_Tables.value(key));
         m_pSections[i]->show();
     }
+    m_pNoMetadataLabel->setText(refusal.isEmpty() ? tr("Keine Metadaten in dieser Datei") : refusal);
     m_pNoMetadataLabel->setVisible(!any);
+    m_pCutNoteLabel->setVisible(any && cut);
     resizeContent();
 }
 
@@ -134,11 +225,19 @@ void HDRExifDockwidget::resizeContent() {
         section->setFixedSize(580, height);
         sum += height;
     }
+    // The notes are read without scrolling: as wide as the docked dock shows, their words wrapped.
+    const int noteWidth = DockWidth() - 30;
+    for (QLabel* note : {m_pCutNoteLabel, m_pNoMetadataLabel})
+        note->setFixedSize(noteWidth, note->heightForWidth(noteWidth));
+    if (!m_pCutNoteLabel->isHidden())
+        sum += m_pCutNoteLabel->height();
     // Hidden sections keep their last size; the first one's width is the sections' width.
     int width = m_pSections[0]->width() + 20;
     // The first section may never have been sized: the line for a file without metadata must fit.
-    if (!m_pNoMetadataLabel->isHidden())
-        width = std::max(width, m_pNoMetadataLabel->sizeHint().width() + 20);
+    if (!m_pNoMetadataLabel->isHidden()) {
+        width = std::max(width, noteWidth + 20);
+        sum += std::max(0, m_pNoMetadataLabel->height() - 30);
+    }
     m_pContent->setFixedSize(width, sum + 50);
     setMaximumWidth(m_pContent->width() + 20);
 }

@@ -6,8 +6,11 @@
 
 #include <FreeImage.h>
 
+#include <QHash>
 #include <QMap>
 #include <QString>
+
+#include <memory>
 
 class CExposure;
 class HDRCollapsible;
@@ -21,13 +24,19 @@ class HDRExifDockwidget : public HDRDockWidget {
 
     HDRExifDockwidget(const QString& title, QWidget* parent = nullptr,
                       Qt::WindowFlags flags = Qt::WindowFlags());
+    /// Reads still under way are stopped (their decoder helpers with them) and their metadata released.
+    ~HDRExifDockwidget() override;
 
     /// Shows the image's metadata; null shows nothing new. Metadata not at hand are read from the file off
-    /// the window thread: the sections show once the read ends, unless another image was shown meanwhile.
+    /// the window thread: the sections show once the read ends, unless another image was shown meanwhile. A
+    /// file already being read is not read again: its read's answer is shown.
     void UpdateExif(CExposure* image);
-    /// Shows metadata tables as an image prepares them (section titles as plain text, tables as HTML).
+    /// Shows metadata tables as an image prepares them (section titles as plain text, tables as HTML); cut
+    /// says that a table shows only part of what the file holds, refusal why a file without tables was not
+    /// read.
     void ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
-                    const QMap<unsigned int, QString>& tables);
+                    const QMap<unsigned int, QString>& tables, bool cut = false,
+                    const QString& refusal = QString());
     /// Opens the first two sections and closes the others without relayout signals.
     void ShowDefaultCategories();
     /// The dock gives the info dock no help text.
@@ -36,8 +45,14 @@ class HDRExifDockwidget : public HDRDockWidget {
     HDRCollapsible* Section(int i) const { return m_pSections[i]; }
     QTextBrowser* Browser(int i) const { return m_pBrowsers[i]; }
     QWidget* Content() const { return m_pContent; }
-    /// The line shown instead of the sections for a file without metadata.
+    /// The line shown instead of the sections for a file without metadata, or why its metadata were not read.
     QLabel* NoMetadataLabel() const { return m_pNoMetadataLabel; }
+    /// The line above the sections that says that long entries are shown cut.
+    QLabel* CutNoteLabel() const { return m_pCutNoteLabel; }
+    /// How many reads of files are under way.
+    int ReadsUnderWay() const { return int(m_Reads.size()); }
+    /// Test hook: the metadata reads have brought that no one has taken or released yet, of every dock.
+    static int MetadataHeldForTest();
 
   public slots:
     /// Sizes the sections after their row counts and open states, then the content and the dock.
@@ -45,20 +60,27 @@ class HDRExifDockwidget : public HDRDockWidget {
 
   signals:
     void closeClicked();
-    /// A read UpdateExif began has ended: the metadata of the file at path (null: none), for the exposures
-    /// of that file to take (CExposure::LoadExifFrom) while the signal runs; the bitmap stays with the dock.
-    void metadataRead(const QString& path, FIBITMAP* bitmap);
+    /// A read UpdateExif began has ended: the metadata of the file at path (null: none, refusal says why
+    /// when the file was refused), for the exposures of that file to take (CExposure::LoadExifFrom) while
+    /// the signal runs; the bitmap stays with the dock.
+    void metadataRead(const QString& path, FIBITMAP* bitmap, const QString& refusal);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    struct SRead;
+    /// A read has ended: its answer goes to the exposures, and to the sections when its file is still wanted.
+    void readEnded(const QString& path);
+
     HDRCollapsible* m_pSections[kSections] = {};
     QTextBrowser* m_pBrowsers[kSections] = {};
     QLabel* m_pNoMetadataLabel = nullptr;
+    QLabel* m_pCutNoteLabel = nullptr;
     // The tables of the image last shown (a copy: the image may go before the dock redraws).
     bool m_bHasTable = false;
     QMap<unsigned int, QString> m_Titles, m_Tables;
-    quint64 m_iRequest = 0; // the latest UpdateExif: a read that ends after another is not shown
+    QHash<QString, std::shared_ptr<SRead>> m_Reads; // the reads under way, by file
+    QString m_WaitedPath; // the file whose read the latest UpdateExif waits for (empty: none)
 };
