@@ -27,6 +27,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using modeltest::MessageLog;
@@ -1110,10 +1111,18 @@ TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
 // file, Targa, RAW, and formats the library asks only after its RAW reader).
 TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureReadHere) {
     const testimg::Image16 ramp = testimg::colourRamp(32, 32); // a size every writer takes, icons among them
+    // written by the library in a child of its own: one of its writers keeps a block it never frees, which
+    // the leak check of the sanitizer build would lay on this test
     const auto saved = [&](FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap) {
         testimg::Bitmap b(bitmap);
         const QString path = file(QString("saved.%1").arg(int(fif)));
-        EXPECT_TRUE(FreeImage_Save(fif, b.get(), QFile::encodeName(path).constData(), 0)) << int(fif);
+        const QByteArray name = QFile::encodeName(path);
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(FreeImage_Save(fif, b.get(), name.constData(), 0) ? 0 : 1);
+        int status = -1;
+        EXPECT_EQ(::waitpid(child, &status, 0), child) << int(fif);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << int(fif);
         return modeltest::readBytes(path);
     };
     const auto eight = [&] { return modeltest::toBitmap(ramp, false).release(); };
