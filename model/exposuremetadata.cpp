@@ -303,7 +303,8 @@ FIBITMAP* CExposure::ReadMetadata(QString const& path, QString* refusal) {
         refusal->clear();
     // The path may come from a project or a message: only a regular file is probed, since probing a
     // named pipe would stop the reader until someone writes into it.
-    const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(path);
+    // A helper that failed to tell a file's format gives its cause.
+    const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(path, refusal);
     if (type == FIF_UNKNOWN)
         return nullptr;
     // The header carries the metadata: a header-only read gives them without decoding the pixels, so

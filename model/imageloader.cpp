@@ -584,11 +584,11 @@ void CImageLoader::Load() {
     for (;;) {
         if (AllFinished()) {
             // the helper that could not be started, once for the whole load
-            QString helperMissing;
-            for (const CLoadThread* t : m_Threads)
-                helperMissing = helperMissing.isEmpty() ? t->GetHelperMissing() : helperMissing;
-            if (!helperMissing.isEmpty())
-                modelservices::AddMessage(1, MESSAGE_ERROR, helperMissing);
+            const auto missing = std::find_if(m_Threads.begin(), m_Threads.end(), [](const CLoadThread* t) {
+                return !t->GetHelperMissing().isEmpty();
+            });
+            if (missing != m_Threads.end())
+                modelservices::AddMessage(1, MESSAGE_ERROR, (*missing)->GetHelperMissing());
             for (const CLoadThread* t : m_Threads) {
                 m_Bitmaps.push_back(t->GetBitmap());
                 m_Luminances.push_back(t->GetLuminance());
