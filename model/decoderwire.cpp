@@ -100,6 +100,20 @@ void PutNumber(std::string& out, uint64_t value, int bytes) {
         out.push_back(char((value >> (8 * i)) & 0xFF));
 }
 
+namespace {
+
+// A format of the library's as a helper's record numbers it; false for a number that is none (the enum
+// holds no other value).
+bool libraryFormat(uint64_t number, FREE_IMAGE_FORMAT* format) {
+    const int32_t n = int32_t(uint32_t(number));
+    if (n < FIF_UNKNOWN || n > FIF_JXR)
+        return false;
+    *format = FREE_IMAGE_FORMAT(n);
+    return true;
+}
+
+} // namespace
+
 // No record of a helper is longer: a picture's description with its metadata and colour profile stays far
 // below it. A longer one is no helper's (or the library ran astray in it) and is not waited for.
 constexpr uint64_t kLongestRecord = uint64_t(256) << 20;
@@ -130,7 +144,10 @@ bool SHelperSaid::Read(const char* bytes, size_t size) {
             width = a;
             height = b;
         } else if (kind == kMessage && GetNumber(payload, pos, 4, &a) && onMessage) {
-            onMessage(FREE_IMAGE_FORMAT(int32_t(uint32_t(a))), payload.c_str() + 4);
+            // a message is told whatever format it names
+            FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
+            libraryFormat(a, &format);
+            onMessage(format, payload.c_str() + 4);
         } else if (kind == kPixelsFollow) {
             follow = true;
         } else if (kind == kBitmap) {
@@ -146,8 +163,11 @@ bool SHelperSaid::Read(const char* bytes, size_t size) {
         } else if (kind == kNoMemory) {
             noMemory = true;
         } else if (kind == kFileType && GetNumber(payload, pos, 4, &a)) {
+            // a format the library does not have is no answer of the library's
+            garbled = !libraryFormat(a, &type);
+            if (garbled)
+                return false;
             typed = true;
-            type = FREE_IMAGE_FORMAT(int32_t(uint32_t(a)));
         }
     }
     size_t pos = 1;
@@ -371,11 +391,58 @@ FIBITMAP* Build(const std::string& in, uint64_t bytes, const std::function<bool(
         in, bytes, [&fill, bytes](char* bits, const Layout&) { return fill(bits, bytes); }, refusal);
 }
 
+unsigned ValueWidth(uint64_t type) {
+    switch (type) {
+    case FIDT_BYTE:
+    case FIDT_ASCII:
+    case FIDT_SBYTE:
+    case FIDT_UNDEFINED: return 1;
+    case FIDT_SHORT:
+    case FIDT_SSHORT: return 2;
+    case FIDT_LONG:
+    case FIDT_SLONG:
+    case FIDT_FLOAT:
+    case FIDT_IFD:
+    case FIDT_PALETTE: return 4;
+    case FIDT_RATIONAL:
+    case FIDT_SRATIONAL:
+    case FIDT_DOUBLE:
+    case FIDT_LONG8:
+    case FIDT_SLONG8:
+    case FIDT_IFD8: return 8;
+    default: return 0; // FIDT_NOTYPE, and numbers that are no type (15 among them)
+    }
+}
+
 namespace {
 
-// A tag of the description into the bitmap's model, as the library keeps it. False when the library refuses
-// it (its values are not as many bytes as its count and type make, say): a refused tag would leave the model
-// behind as a table without tags, whose walk hands out a tag that is none.
+// The longest key and description of a tag a helper may send. The library's readers key a tag by its name (a
+// few dozen characters; a PNG keyword has at most 79) and describe it by a sentence of their tables: 4 KiB
+// leaves room for every one, while the program, which makes each tag a row of the metadata tables and copies
+// it with every picture, keeps no megabytes of text under a tag's name.
+constexpr size_t kLongestKey = 4096, kLongestTagDescription = 4096;
+
+// Whether a tag a helper sent holds together, before any of it is handed to the library: the library checks
+// a tag's count times its width against its bytes in 32 bits, so that 0x40000002 longs pass as 8 bytes and
+// its first walk reads a billion values out of them; and it takes types it does not define (a width of 0).
+// Its key and description are the C strings the library handed the helper, of bounded length. A tag without a
+// type is what the library makes of a new tag: it may stand with no values, as the library would keep it,
+// but with none to claim, since there is no width to check them by.
+bool soundTag(const std::string& key, const std::string& description, uint64_t type, uint64_t values,
+              const std::string& value) {
+    if (key.size() > kLongestKey || description.size() > kLongestTagDescription ||
+        key.find('\0') != std::string::npos || description.find('\0') != std::string::npos)
+        return false;
+    if (type == FIDT_NOTYPE)
+        return values == 0 && value.empty();
+    // values has 4 bytes and a width at most 8: the product cannot wrap in 64 bits
+    const uint64_t width = ValueWidth(type);
+    return width != 0 && values * width == uint64_t(value.size());
+}
+
+// A sound tag of the description (soundTag) into the bitmap's model, as the library keeps it. False when the
+// library refuses it all the same: a refused tag would leave the model behind as a table without tags, whose
+// walk hands out a tag that is none.
 bool addTag(FIBITMAP* b, FREE_IMAGE_MDMODEL model, const std::string& key, const std::string& description,
             uint64_t id, uint64_t type, uint64_t values, const std::string& value) {
     FITAG* tag = FreeImage_CreateTag();
@@ -450,7 +517,8 @@ bool describeInto(FIBITMAP* b, const std::string& in, size_t pos) {
                  GetNumber(in, pos, 2, &type) && GetNumber(in, pos, 4, &values) && getText(in, pos, &value);
             if (!ok)
                 break;
-            ok = addTag(b, FREE_IMAGE_MDMODEL(model), key, description, id, type, values, value);
+            ok = soundTag(key, description, type, values, value) &&
+                 addTag(b, FREE_IMAGE_MDMODEL(model), key, description, id, type, values, value);
         }
     }
     return ok;

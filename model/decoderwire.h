@@ -34,7 +34,8 @@ enum Kind : char {
     kPixelsFollow = 'P', ///< before the bitmap: its pixels follow its description on the output, not in
                          ///< shared memory
     kFileType = 'F', ///< the file's format as the library tells it by its content (4 bytes), when asked for
-                     ///< with the format FIF_UNKNOWN instead of a decode
+                     ///< with the format FIF_UNKNOWN instead of a decode (kNoMemory instead when an
+                     ///< allocation failed while the library looked)
 };
 
 /// The file descriptor the helper finds its shared memory under.
@@ -76,7 +77,7 @@ struct SHelperSaid {
         : ahead(ahead), onMessage(onMessage) {}
     /// Reads the next bytes of the output. False when the helper is to be heard no more: started ahead,
     /// it said something else before it had its request (stray), or it began a record longer than any a
-    /// helper writes (garbled).
+    /// helper writes or named a file's format the library does not have (garbled).
     bool Read(const char* bytes, size_t size);
     /// Whether the picture's description has come and its pixels follow it on the output; then the bytes
     /// read after it are the first of the pixels (early), and Read takes every further byte as pixels.
@@ -86,7 +87,7 @@ struct SHelperSaid {
     MessageHandler onMessage;
     bool taken = false;   // a helper started ahead said it has its request
     bool stray = false;   // a helper started ahead said something else first
-    bool garbled = false; // a record longer than any a helper writes began
+    bool garbled = false; // a record longer than any a helper writes began, or a format the library has not
     bool claimed = false; // the header's size came
     uint64_t width = 0, height = 0;
     bool described = false; // the picture was described
@@ -100,6 +101,11 @@ struct SHelperSaid {
     std::string pending; // the start of a record not yet whole
 };
 
+/// Bytes of one value of a metadata tag of that type, for every type the library's header defines; 0 for
+/// FIDT_NOTYPE (a tag without values) and for a number that is no type of the library's. Takes the type as a
+/// number: one read from a helper, or from a tag whose type nobody checked, is no value of the enum.
+unsigned ValueWidth(uint64_t type);
+
 /// Why Build made no bitmap of a description.
 enum class Refusal {
     None,       ///< it was built
@@ -107,8 +113,9 @@ enum class Refusal {
     Memory,     ///< the program's memory could not hold the bitmap
     Pixels,     ///< its pixels could not be read whole
     Description ///< the rest of the description (palette, transparency, colour profile, metadata) does not
-                ///< hold together, or the library refused a part of it (a tag whose values are not its
-                ///< count)
+                ///< hold together (a tag of a type the library does not define, whose values are not its
+                ///< count, or whose key or description is no short text), or the library refused a part of
+                ///< it (a colour profile it did not keep)
 };
 
 /// Bytes the pixels of a described bitmap take in shared memory (its pitch times its height; 0 for a

@@ -3,6 +3,7 @@
 #include "exposure.h"
 
 #include "MP_helpers.h"
+#include "decoderwire.h"
 #include "imageloader.h"
 #include "modelservices.h"
 
@@ -28,31 +29,6 @@ constexpr DWORD kShownCharacters = 1000; // characters of a text, bytes of a val
 std::atomic<long long> s_valuesFormatted{0};
 
 QString trExposure(const char* text) { return QCoreApplication::translate("CExposure", text); }
-
-// Bytes of one value of a tag type (0 for a type the library does not know).
-DWORD valueWidth(FREE_IMAGE_MDTYPE type) {
-    switch (type) {
-    case FIDT_BYTE:
-    case FIDT_ASCII:
-    case FIDT_SBYTE:
-    case FIDT_UNDEFINED: return 1;
-    case FIDT_SHORT:
-    case FIDT_SSHORT: return 2;
-    case FIDT_LONG:
-    case FIDT_SLONG:
-    case FIDT_FLOAT:
-    case FIDT_IFD:
-    case FIDT_PALETTE: return 4;
-    case FIDT_RATIONAL:
-    case FIDT_SRATIONAL:
-    case FIDT_DOUBLE:
-    case FIDT_LONG8:
-    case FIDT_SLONG8:
-    case FIDT_IFD8: return 8;
-    case FIDT_NOTYPE: break;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -175,9 +151,10 @@ QString CExposure::GetGPSWEvalue() const { return GPSValue(m_GPSLongitudeRef, m_
 long long CExposure::ValuesFormattedForTest() { return s_valuesFormatted.load(); }
 
 QString CExposure::TagText(FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut) {
-    const FREE_IMAGE_MDTYPE type = FreeImage_GetTagType(tag);
+    // held as a number: a type the library does not define is no value of its enum
+    const unsigned type = unsigned(FreeImage_GetTagType(tag));
     const DWORD count = FreeImage_GetTagCount(tag);
-    const DWORD width = valueWidth(type);
+    const DWORD width = decoderwire::ValueWidth(type);
     const DWORD limit = type == FIDT_ASCII || type == FIDT_UNDEFINED ? kShownCharacters : kShownValues;
     if (count <= limit || width == 0 || !FreeImage_GetTagValue(tag) ||
         FreeImage_GetTagLength(tag) < limit * width) {
@@ -191,7 +168,7 @@ QString CExposure::TagText(FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut) {
         return QString();
     FreeImage_SetTagKey(first, FreeImage_GetTagKey(tag));
     FreeImage_SetTagID(first, FreeImage_GetTagID(tag));
-    FreeImage_SetTagType(first, type);
+    FreeImage_SetTagType(first, FREE_IMAGE_MDTYPE(type)); // one of the library's: it has a width
     FreeImage_SetTagCount(first, limit);
     FreeImage_SetTagLength(first, limit * width);
     QString text;

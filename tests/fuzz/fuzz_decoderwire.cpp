@@ -48,9 +48,28 @@ void readRecords(const std::string& output) {
     }
 }
 
+// Bytes of a value of each type the library's header defines, by its number (15 is none): kept here apart
+// from the program's, which is what is checked.
+constexpr uint64_t kTypeWidth[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 4, 0, 8, 8, 8};
+constexpr uint64_t kTypes = sizeof(kTypeWidth) / sizeof(kTypeWidth[0]);
+
+// Whether a tag the program took is one its walk and its text read within: a type the library defines (one
+// without a type only without values), as many bytes as its count of that type's width, counted in 64 bits
+// (the library counts in 32), and a key and description of no more than 4 KiB.
+bool soundTag(FITAG* tag) {
+    const uint64_t type = uint64_t(FreeImage_GetTagType(tag)), count = FreeImage_GetTagCount(tag);
+    const uint64_t length = FreeImage_GetTagLength(tag);
+    const char* key = FreeImage_GetTagKey(tag);
+    const char* description = FreeImage_GetTagDescription(tag);
+    if (type >= kTypes || (kTypeWidth[type] == 0 && (type != FIDT_NOTYPE || count != 0 || length != 0)))
+        return false;
+    return count * kTypeWidth[type] == length && (!key || std::strlen(key) <= 4096) &&
+           (!description || std::strlen(description) <= 4096);
+}
+
 // The bitmap's metadata walked as the program walks them (the metadata dock's tables, the result's Exif, a
-// copy for the series): every model the library hands a walk of holds as many tags as it counts, each a tag
-// with its key, count, length, value and text.
+// copy for the series): every model the library hands a walk of holds as many tags as it counts, each a
+// sound tag (soundTag) with its key, count, length, value and text.
 void walkMetadata(FIBITMAP* bitmap) {
     for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
         const auto m = FREE_IMAGE_MDMODEL(model);
@@ -66,7 +85,7 @@ void walkMetadata(FIBITMAP* bitmap) {
             std::abort(); // a walk of a table without tags: its first tag is none
         unsigned walked = 0;
         do {
-            if (!tag || ++walked > count)
+            if (!tag || ++walked > count || !soundTag(tag))
                 std::abort();
             volatile size_t seen = std::strlen(FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "") +
                                    FreeImage_GetTagCount(tag) + FreeImage_GetTagLength(tag) +

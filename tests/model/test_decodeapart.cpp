@@ -146,9 +146,9 @@ TEST(DecoderWire, ADescriptionWhoseRowsOrDepthDoNotFitIsRefused) {
 }
 
 // A description of a 2 x 2 picture at 24 bits whose metadata are one tag in that model, as a helper would
-// write it: its key, type, count and the bytes of its values.
-std::string describedWithTag(FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t count,
-                             const std::string& value) {
+// write it: its key, description, type, count and the bytes of its values.
+std::string describedWithTag(FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t count, const std::string& value,
+                             const std::string& key = "Orientation", const std::string& about = "") {
     testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
     std::string description = decoderwire::Describe(small.get(), 0);
     constexpr int kModels = FIMD_EXIF_RAW - FIMD_COMMENTS + 1;
@@ -161,8 +161,8 @@ std::string describedWithTag(FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t c
         decoderwire::PutNumber(description, m == model ? 1 : 0, 4);
         if (m != model)
             continue;
-        text("Orientation");
-        text("");
+        text(key);
+        text(about);
         decoderwire::PutNumber(description, 0x0112, 2);
         decoderwire::PutNumber(description, type, 2);
         decoderwire::PutNumber(description, count, 4);
@@ -171,29 +171,57 @@ std::string describedWithTag(FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t c
     return description;
 }
 
-// A tag whose values are not as many bytes as its count and type make is refused by the library; a
-// description that carries one is refused whole, told as unreadable data, for it would leave the model
-// behind as a table without tags whose walk hands out a tag that is none. The same tag with its bytes right
-// comes into the bitmap, and every model of it walks.
-TEST(DecoderWire, ADescriptionWithATagTheLibraryRefusesIsRefusedWhole) {
+// A tag whose values are not as many bytes as its count and type make, counted in 64 bits, is refused, also
+// where the library's own count in 32 bits wraps to the bytes there are (it would then read a billion values
+// out of eight bytes); so is a tag of a type the library does not define, one without a type that claims
+// values, and one whose key or description is longer than any the library's readers make or holds a byte no
+// C string does. A description that carries one is refused whole, told as unreadable data: the program would
+// read past the tag's value, and a tag the library refused would leave the model behind as a table without
+// tags whose walk hands out a tag that is none. A sound tag comes into the bitmap, and every model of it
+// walks.
+TEST(DecoderWire, ADescriptionWithATagThatDoesNotHoldTogetherIsRefusedWhole) {
     struct Case {
+        Case(const char* name, FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t count, std::string value,
+             bool built, std::string key = "Orientation", std::string about = std::string())
+            : name(name), model(model), type(type), count(count), value(std::move(value)), built(built),
+              key(std::move(key)), about(std::move(about)) {}
         const char* name;
         FREE_IMAGE_MDMODEL model;
         uint64_t type, count;
         std::string value;
         bool built;
+        std::string key, about;
     };
+    const std::string eight = "abcdefgh";
     const std::vector<Case> cases = {
         {"a short of no values with two bytes", FIMD_EXIF_MAIN, FIDT_SHORT, 0, std::string("\1\0", 2), false},
         {"two longs in four bytes", FIMD_EXIF_EXIF, FIDT_LONG, 2, "abcd", false},
         {"a rational in four bytes", FIMD_EXIF_GPS, FIDT_RATIONAL, 1, "abcd", false},
         {"text longer than its count", FIMD_COMMENTS, FIDT_ASCII, 3, "Abendlicht", false},
+        // counts whose bytes wrap in 32 bits to the bytes there are
+        {"0x40000002 longs in eight bytes", FIMD_EXIF_MAIN, FIDT_LONG, 0x40000002, eight, false},
+        {"0x80000001 rationals in eight bytes", FIMD_EXIF_MAIN, FIDT_RATIONAL, 0x80000001, eight, false},
+        {"0x80000001 shorts in two bytes", FIMD_EXIF_MAIN, FIDT_SHORT, 0x80000001, "ab", false},
+        {"0x80000000 signed shorts in no bytes", FIMD_EXIF_MAIN, FIDT_SSHORT, 0x80000000, "", false},
+        // types the library does not define: its width of them is none
+        {"type 128", FIMD_EXIF_MAIN, 128, 3, "", false},
+        {"type 63488", FIMD_EXIF_EXIF, 63488, 0, "", false},
+        {"type 15, between the library's", FIMD_EXIF_MAIN, 15, 1, "", false},
+        {"no type, with values", FIMD_EXIF_MAIN, FIDT_NOTYPE, 4, "", false},
+        {"no type, no values", FIMD_EXIF_MAIN, FIDT_NOTYPE, 0, "", true},
+        {"a key of 4 KiB and a byte", FIMD_COMMENTS, FIDT_ASCII, 3, "See", false, std::string(4097, 'k')},
+        {"a key of 4 KiB", FIMD_COMMENTS, FIDT_ASCII, 3, "See", true, std::string(4096, 'k')},
+        {"a key with a zero byte", FIMD_COMMENTS, FIDT_ASCII, 3, "See", false, std::string("Com\0ment", 8)},
+        {"a description of 4 KiB and a byte", FIMD_COMMENTS, FIDT_ASCII, 3, "See", false, "Comment",
+         std::string(4097, 'd')},
+        {"a description of 4 KiB", FIMD_COMMENTS, FIDT_ASCII, 3, "See", true, "Comment", std::string(4096, 'd')},
         {"one short in two bytes", FIMD_EXIF_MAIN, FIDT_SHORT, 1, std::string("\6\0", 2), true},
         {"text as long as its count", FIMD_COMMENTS, FIDT_ASCII, 10, "Abendlicht", true},
+        {"two doubles in sixteen bytes", FIMD_EXIF_GPS, FIDT_DOUBLE, 2, eight + eight, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string description = describedWithTag(c.model, c.type, c.count, c.value);
+        const std::string description = describedWithTag(c.model, c.type, c.count, c.value, c.key, c.about);
         decoderwire::Refusal refusal = decoderwire::Refusal::None;
         testimg::Bitmap built(decoderwire::Build(
             description, 16,
@@ -215,6 +243,7 @@ TEST(DecoderWire, ADescriptionWithATagTheLibraryRefusesIsRefusedWhole) {
                 continue;
             EXPECT_EQ(FreeImage_GetMetadataCount(m, built.get()), 1u);
             EXPECT_EQ(FreeImage_GetTagCount(tag), c.count);
+            EXPECT_EQ(FreeImage_GetTagKey(tag), c.key);
             EXPECT_EQ(std::string(static_cast<const char*>(FreeImage_GetTagValue(tag)),
                                   FreeImage_GetTagLength(tag)),
                       c.value);
@@ -449,11 +478,11 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
     }
 }
 
-// A program in the helper's place that dies, hangs, ends without a picture, or hands back a size other than
-// its pixels': the file is named as damaged with the cause, and no picture comes; a helper ended from
-// outside (a kill the program did not send) or whose library found no picture is named with that alone;
-// without a helper to start, nothing is decoded in the program, and the note says only that (the file is
-// not at fault).
+// A program in the helper's place that dies, hangs, ends without a picture, hands back a size other than its
+// pixels' or a tag whose count does not fit its values: the file is named as damaged with the cause, and no
+// picture comes; a helper ended from outside (a kill the program did not send) or whose library found no
+// picture is named with that alone; without a helper to start, nothing is decoded in the program, and the note
+// says only that (the file is not at fault).
 TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
     struct Case {
         const char* script;
@@ -476,6 +505,11 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
     scripts.push_back(followingPicture(
         "abcdefghijklmnop", describedWithTag(FIMD_EXIF_MAIN, FIDT_SHORT, 0, std::string("\1\0", 2))));
     const char* lyingDescription = scripts.back().c_str();
+    // 0x40000002 longs in 8 bytes: the library's count in 32 bits passes them, and its first walk of them
+    // would read a billion values
+    scripts.push_back(followingPicture(
+        "abcdefghijklmnop", describedWithTag(FIMD_EXIF_MAIN, FIDT_LONG, 0x40000002, "abcdefgh")));
+    const char* wrappingCount = scripts.back().c_str();
     const auto crashed = [](int signal) {
         return QString("Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).").arg(signal);
     };
@@ -489,6 +523,7 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
         // a description with a tag the library refuses, its pixels whole
         {lyingDescription, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
+        {wrappingCount, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
         // the library gave no picture, or needed more memory than a decode may take
         {"printf 'N\\000\\000\\000\\000'", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.",
          false},
