@@ -569,6 +569,11 @@ struct SDecoding {
     SDecoding& operator=(const SDecoding&) = delete;
 };
 
+QString noMemoryText() {
+    return tr(QT_TRANSLATE_NOOP("CLoadThread",
+                                "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf."));
+}
+
 QString unreadableText() {
     return tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder hat unlesbare Daten geschickt."));
 }
@@ -649,9 +654,11 @@ FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* faul
     if (Ending())
         return fail(Fault::HelperMissing, endsFirstText());
     const int status = outcome.status;
-    if (outcome.said.typed && !outcome.overran && !outcome.said.garbled && WIFEXITED(status) &&
-        WEXITSTATUS(status) == 0)
+    const bool whole = !outcome.overran && !outcome.said.garbled && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (outcome.said.typed && whole)
         return outcome.said.type;
+    if (outcome.said.noMemory && whole)
+        return fail(Fault::Memory, noMemoryText());
     QString why;
     const Fault kind = endedCause(outcome, status, &why);
     return fail(kind, why);
@@ -692,10 +699,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     if (outcome.overran || outcome.said.garbled || WIFSIGNALED(status))
         return ended(status);
     if (outcome.said.noMemory && WEXITSTATUS(status) == 0)
-        return fail(Fault::Memory,
-                    tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Lesen dieses Bildes braucht mehr "
-                                                        "Arbeitsspeicher, als ein Bild belegen "
-                                                        "darf.")));
+        return fail(Fault::Memory, noMemoryText());
     if (outcome.said.nothing && WEXITSTATUS(status) == 0)
         return fail(Fault::NoPicture, tr(QT_TRANSLATE_NOOP(
                                           "CLoadThread", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.")));

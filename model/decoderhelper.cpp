@@ -165,10 +165,18 @@ int main(int argc, char** argv) {
 #endif
     std::set_new_handler(newFailed);
     if (format == FIF_UNKNOWN) {
-        // asked only for the file's format, as the library tells it by its content
+        // asked only for the file's format, as the library tells it by its content; the RAW library's
+        // identification allocates by new, and an allocation that failed under the limit is told as a
+        // decode's is (the library's answer may be another format's then: the RAW check is the last)
+        FREE_IMAGE_FORMAT found = FIF_UNKNOWN;
+        try {
+            found = FreeImage_GetFileType(path, 0);
+        } catch (const std::bad_alloc&) {
+            s_newFailed = true;
+        }
         std::string type;
-        decoderwire::PutNumber(type, uint64_t(int64_t(FreeImage_GetFileType(path, 0))), 4);
-        send(decoderwire::kFileType, type);
+        decoderwire::PutNumber(type, uint64_t(int64_t(found)), 4);
+        send(s_newFailed ? decoderwire::kNoMemory : decoderwire::kFileType, s_newFailed ? std::string() : type);
         std::fflush(nullptr);
         ::_exit(0);
     }
@@ -198,7 +206,13 @@ int main(int argc, char** argv) {
     const char* bits = reinterpret_cast<const char*>(FreeImage_GetBits(bitmap));
     const uint64_t bytes =
         FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
-    const std::string description = decoderwire::Describe(bitmap, 0);
+    std::string description;
+    try {
+        description = decoderwire::Describe(bitmap, 0); // its metadata may be large
+    } catch (const std::bad_alloc&) {
+        send(decoderwire::kNoMemory, std::string());
+        return 0;
+    }
     if (bytes >= kFollowing) {
         // a large picture's pixels stay where the library decoded them until the program has them all; only
         // then are they released, and glibc's checks of a heap the library overran end the helper there,

@@ -31,7 +31,9 @@
 
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 using modeltest::MessageLog;
@@ -259,8 +261,8 @@ TEST(DecoderWire, ADescriptionWithATagThatDoesNotHoldTogetherIsRefusedWhole) {
 // for it. In a process of its own, whose greatest use of address space tells what was allocated, and which
 // may not grow by more than a gigabyte: a picture allocated first is seen at once, and none larger than that
 // can hold the test.
-uint64_t addressSpace(const char* field) {
-    std::ifstream status("/proc/self/status");
+uint64_t addressSpace(const char* field, const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind(field, 0) == 0)
             return std::stoull(line.substr(std::strlen(field))) * 1024;
@@ -638,6 +640,77 @@ TEST_P(DecodeApartForms, TheHelperDecodesWithinItsMemoryLimit) {
         EXPECT_EQ(fault, c.fault);
         EXPECT_EQ(failure, c.failure);
     }
+}
+
+// While the helper types a file (asked for its format, with no picture to decode), the RAW library's
+// identification allocates by new. A failed allocation under the helper's memory limit is told as a decode's
+// is, as lack of memory, whichever allocation it meets: not as a crash of the library (the identification's
+// own, a megabyte above the helper's size) nor as a file that is no picture (the library's first, which it
+// takes for a format that is not the file's). The limits run from none at all to megabytes above the helper's
+// size while it types, measured on a helper that waits in the library's open of a named pipe; the largest
+// lets the library answer. A wrapper in the helper's place hands the helper each limit, and starts it without
+// glibc's large pages: their first heap would hold all this file's identification needs.
+TEST_P(DecodeApartForms, AFileTypedBeyondTheMemoryLimitIsToldAsLackOfMemory) {
+    const QString noise = file("noise.bin"); // no format's: every check of the library runs, the RAW one last
+    QByteArray bytes(3001, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((unsigned(i) * 2654435761u) >> 13);
+    ASSERT_TRUE(modeltest::writeBytes(noise, bytes));
+    const QByteArray limitFile = QFile::encodeName(file("limit")), pidFile = QFile::encodeName(file("pid"));
+    const QString wrapper = file("wrapper");
+    ASSERT_TRUE(modeltest::writeBytes(wrapper, "#!/bin/sh\necho $$ > '" + pidFile + "'\nunset GLIBC_TUNABLES\nexec '" +
+                                                   QFile::encodeName(decodeapart::HelperPath()) +
+                                                   "' \"$1\" \"$2\" \"$3\" \"$(cat '" + limitFile + "')\"\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(wrapper).constData(), 0755), 0);
+    const QString previous = decodeapart::SetHelperForTest(wrapper);
+    const struct Restore {
+        QString helper;
+        ~Restore() { decodeapart::SetHelperForTest(helper); }
+    } restore{previous};
+
+    const QByteArray pipe = QFile::encodeName(file("pipe"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    ASSERT_TRUE(modeltest::writeBytes(file("limit"), "0"));
+    std::thread typing([&pipe] { decodeapart::FileType(pipe, nullptr); });
+    int writer = -1; // opens once the helper's library has the pipe open to read (a minute at most)
+    for (int tries = 0; tries < 6000 && writer < 0; ++tries) {
+        writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const uint64_t size = writer >= 0 ? addressSpace("VmSize:", modeltest::readBytes(file("pid")).trimmed().toStdString()) : 0;
+    if (writer >= 0)
+        ::close(writer);
+    typing.join();
+    ASSERT_GT(size, 0u);
+
+    const QString lacking = "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.";
+    std::vector<uint64_t> limits = {1};
+    for (uint64_t above = 0; above <= (uint64_t(4) << 20); above += uint64_t(128) << 10)
+        limits.push_back(size + above);
+    std::vector<decodeapart::Fault> faults;
+    for (const uint64_t limit : limits) {
+        SCOPED_TRACE(limit);
+        ASSERT_TRUE(modeltest::writeBytes(file("limit"), QByteArray::number(qulonglong(limit))));
+        QString failure;
+        decodeapart::Fault fault = decodeapart::Fault::None;
+        EXPECT_EQ(decodeapart::FileType(QFile::encodeName(noise), &failure, &fault), FIF_UNKNOWN);
+        EXPECT_TRUE(fault == decodeapart::Fault::None || (fault == decodeapart::Fault::Memory && failure == lacking))
+            << failure.toStdString();
+        faults.push_back(fault);
+    }
+    EXPECT_EQ(faults.front(), decodeapart::Fault::Memory);
+    EXPECT_EQ(faults.back(), decodeapart::Fault::None);
+
+    // as the user reads it: the file is named with the cause
+    ASSERT_TRUE(modeltest::writeBytes(file("limit"), "1"));
+    MessageLog log;
+    CImageLoader loader;
+    loader.Enqueue(noise, true);
+    loader.Load();
+    EXPECT_EQ(loader.GetBitmap(0), nullptr);
+    EXPECT_EQ(log.count("noise.bin: " + lacking, MESSAGE_ERROR), 1);
+    EXPECT_EQ(log.count("noise.bin:", MESSAGE_ERROR), 1);
 }
 #endif
 
