@@ -103,6 +103,7 @@ int pollOutput(pid_t helper, int fd, int milliseconds) {
     return ready;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // glibc's library of heap checks (which makes MALLOC_CHECK_ work), where this system has it: beside the C
 // library the program runs with, as glibc installs it. Empty where it is not there (an older or another C
 // library): preloaded there, every start of the helper would print the loader's error.
@@ -121,6 +122,7 @@ const std::string& mallocDebugLibrary() {
     }();
     return path;
 }
+#endif
 
 // The program's environment, and glibc's heap checks for the helper where the system has them: an overflow
 // of the library that would not crash at once (a row unpacked past its buffer) ends the helper at the next
