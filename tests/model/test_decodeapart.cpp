@@ -105,6 +105,52 @@ TEST(DecoderWire, PixelsInSharedMemoryAreReadIntoTheBitmapsOwnMemory) {
     }
 }
 
+// Describe walks a picture's metadata in steps that grow with its tags, not with their square, as the
+// library's own walk would (it starts again from the first tag at every step, and its maker-note reader makes
+// a tag of every value of a list): four times the tags cost the thread about four times the time, far from
+// sixteen. Measured as the thread's own CPU time, the least of a few rounds each, so that a busy machine's
+// interruptions count for neither; the tags are as many as the longest maker-note lists make.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+TEST(DecoderWire, DescribingFourTimesTheTagsCostsAboutFourTimesAsMuch) {
+    const auto tagged = [](int tags) {
+        testimg::Bitmap bitmap(FreeImage_Allocate(2, 2, 24));
+        for (int i = 0; i < tags; ++i) {
+            FITAG* tag = FreeImage_CreateTag();
+            const std::string key = QString::asprintf("Wert %05d", i).toStdString();
+            const WORD value = WORD(i);
+            FreeImage_SetTagKey(tag, key.c_str());
+            FreeImage_SetTagID(tag, WORD(i));
+            FreeImage_SetTagType(tag, FIDT_SHORT);
+            FreeImage_SetTagCount(tag, 1);
+            FreeImage_SetTagLength(tag, 2);
+            FreeImage_SetTagValue(tag, &value);
+            FreeImage_SetMetadata(FIMD_EXIF_MAKERNOTE, bitmap.get(), key.c_str(), tag);
+            FreeImage_DeleteTag(tag);
+        }
+        return bitmap;
+    };
+    constexpr int kTags = 7500;
+    const testimg::Bitmap few = tagged(kTags), many = tagged(4 * kTags);
+    ASSERT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, many.get()), unsigned(4 * kTags));
+    double seconds[2] = {1e9, 1e9};
+    for (int round = 0; round < 5; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const double start = threadSeconds();
+            const std::string description = decoderwire::Describe(k ? many.get() : few.get(), 0);
+            seconds[k] = std::min(seconds[k], threadSeconds() - start);
+            ASSERT_GT(description.size(), size_t(kTags) * (k ? 4 : 1) * 20);
+        }
+    }
+    std::printf("described %d tags in %.4f s, %d in %.4f s of the thread: %.1f times\n", kTags, seconds[0],
+                4 * kTags, seconds[1], seconds[1] / seconds[0]);
+    EXPECT_LT(seconds[1], 8.0 * seconds[0]);
+}
+
 // A description of a depth the library does not keep its type at, or whose rows are not as long as the
 // library makes them for its width and depth, is no picture of the library's: its pixels are not counted and
 // nothing is built of it (its width or depth is never allocated).
@@ -308,17 +354,21 @@ void buildWrongDescriptions() {
         description.replace(1, layout.size(), layout);
         const uint64_t bytes = c.bytes ? c.bytes : uint64_t(c.pitch) * c.height;
         int filled = 0;
-        FIBITMAP* following = decoderwire::Build(description, bytes, [&filled](char*, uint64_t) {
-            ++filled;
-            return true;
-        });
+        decoderwire::Refusal refusals[2] = {decoderwire::Refusal::None, decoderwire::Refusal::None};
+        FIBITMAP* following = decoderwire::Build(
+            description, bytes,
+            [&filled](char*, uint64_t) {
+                ++filled;
+                return true;
+            },
+            &refusals[0]);
         const int shared = ::memfd_create("lumivo-decoded-pixels", MFD_CLOEXEC);
         FIBITMAP* inShared = shared >= 0 && ::ftruncate(shared, off_t(bytes)) == 0
-                                 ? decoderwire::Build(description, shared, bytes)
+                                 ? decoderwire::Build(description, shared, bytes, &refusals[1])
                                  : nullptr;
         ::close(shared);
-        if (following || inShared || filled || shared < 0 ||
-            peakAddressSpace() - before > (uint64_t(256) << 20)) {
+        if (following || inShared || filled || shared < 0 || refusals[0] != decoderwire::Refusal::Layout ||
+            refusals[1] != decoderwire::Refusal::Layout || peakAddressSpace() - before > (uint64_t(256) << 20)) {
             std::fprintf(stderr, "%s: built %d %d, filled %d, %llu MB more address space\n", c.name,
                          following != nullptr, inShared != nullptr, filled,
                          static_cast<unsigned long long>((peakAddressSpace() - before) >> 20));
@@ -337,6 +387,105 @@ TEST(DecoderWire, AWrongDescriptionIsRefusedBeforeItsPixelsAreAllocated) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(buildWrongDescriptions(), ::testing::ExitedWithCode(0), "");
 }
+
+// What Build tells of a description it made no bitmap of, from shared memory and from pixels that follow: a
+// layout the library does not make, pixels that do not come whole (the shared memory shorter than they are, or
+// the output ended first), and the rest of the description not holding together (a tag of a type the library
+// does not define, a colour profile longer than the description).
+// A description of a 2 x 2 picture at 24 bits without a colour profile (as Describe and describedWithTag make
+// it) whose profile now claims that many bytes and holds this many: made in one allocation, so that no block of
+// the profile's size has been released before it is read.
+std::string withProfile(const std::string& description, uint64_t claimed, size_t bytes) {
+    // after the layout, resolution, palette (none), transparency (none), background and the profile's flags
+    constexpr size_t kProfileSize = 41 + 8 + 4 + 5 + 5 + 2;
+    std::string out;
+    out.reserve(description.size() + bytes);
+    out.append(description, 0, kProfileSize);
+    decoderwire::PutNumber(out, claimed, 4);
+    out.append(bytes, 'p');
+    out.append(description, kProfileSize + 4, std::string::npos);
+    return out;
+}
+
+TEST(DecoderWire, BuildTellsWhyItMadeNoBitmap) {
+    testimg::Bitmap small(FreeImage_Allocate(2, 2, 24)); // 8 bytes a row
+    const std::string sound = decoderwire::Describe(small.get(), 0);
+    std::string crooked = sound;
+    crooked[17] = 12; // rows of 12 bytes
+    const std::string profiled = withProfile(describedWithTag(FIMD_EXIF_MAIN, FIDT_SHORT, 1, "ab"), 0x7FFF, 0);
+    using R = decoderwire::Refusal;
+    const struct {
+        const char* name;
+        std::string description;
+        uint64_t have; // bytes of pixels there are
+        R refusal;
+    } cases[] = {
+        {"sound", sound, 16, R::None},
+        {"rows longer than the width", crooked, 24, R::Layout},
+        {"pixels cut short", sound, 15, R::Pixels},
+        {"a tag of no type of the library's", describedWithTag(FIMD_EXIF_MAIN, 128, 1, "a"), 16, R::Description},
+        {"a profile longer than the description", profiled, 16, R::Description},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint64_t bytes = 0, at = 0;
+        if (!decoderwire::PixelBytes(c.description, &bytes, &at))
+            bytes = c.have;
+        R following = R::None, inShared = R::None;
+        testimg::Bitmap a(decoderwire::Build(
+            c.description, bytes,
+            [&c](char* into, uint64_t n) {
+                std::memset(into, 7, size_t(std::min(n, c.have)));
+                return n <= c.have;
+            },
+            &following));
+        const int shared = ::memfd_create("lumivo-decoded-pixels", MFD_CLOEXEC);
+        ASSERT_GE(shared, 0);
+        ASSERT_EQ(::ftruncate(shared, off_t(c.have)), 0);
+        testimg::Bitmap b(decoderwire::Build(c.description, shared, bytes, &inShared));
+        ::close(shared);
+        EXPECT_EQ(following, c.refusal);
+        EXPECT_EQ(inShared, c.refusal);
+        EXPECT_EQ(a.get() != nullptr, c.refusal == R::None);
+        EXPECT_EQ(b.get() != nullptr, c.refusal == R::None);
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__) // the sanitizer reserves its shadow memory as address space
+// Sound descriptions the program's memory cannot take, in a process whose address space may grow by 32 MB:
+// a picture of 432 MB is refused as short of memory, and one with a colour profile of 48 MB that the library
+// could not keep as a description that does not hold together.
+void buildBeyondTheMemory() {
+    testimg::Bitmap headerOnly(FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 12000, 12000, 24, 0, 0, 0));
+    const std::string picture = decoderwire::Describe(headerOnly.get(), 0);
+    testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
+    const std::string profiled = withProfile(decoderwire::Describe(small.get(), 0), 48u << 20, 48u << 20);
+    std::string header = picture;
+    header[0] = 1; // with its pixels
+    const rlim_t most = rlim_t(addressSpace("VmSize:") + (uint64_t(32) << 20));
+    const rlimit limit = {most, most};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::fprintf(stderr, "no limit of the address space\n");
+        ::_exit(2);
+    }
+    const auto fill = [](char* into, uint64_t n) {
+        std::memset(into, 7, size_t(n));
+        return true;
+    };
+    decoderwire::Refusal large = decoderwire::Refusal::None, kept = decoderwire::Refusal::None;
+    FIBITMAP* a = decoderwire::Build(header, uint64_t(36000) * 12000, fill, &large);
+    FIBITMAP* b = decoderwire::Build(profiled, 16, fill, &kept);
+    std::fprintf(stderr, "built %d %d, refused %d %d\n", a != nullptr, b != nullptr, int(large), int(kept));
+    std::fflush(stderr);
+    ::_exit(!a && !b && large == decoderwire::Refusal::Memory && kept == decoderwire::Refusal::Description ? 0
+                                                                                                           : 1);
+}
+
+TEST(DecoderWire, ADescriptionBeyondTheMemoryIsToldAsSuch) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(buildBeyondTheMemory(), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 // What the user reads of a decode stopped after its time.
 QString overranText(int seconds) {
@@ -1070,19 +1219,25 @@ TEST_P(DecodeApartForms, EveryHeaderIsReadByAHelper) {
     }
 }
 
-// The record of the helpers that served a thread's decodes keeps only the last of them: a thread that lives
-// long (the window's) does not gather one for every decode it ever ran.
+// The record of the helpers that served a thread's decodes keeps the last eight of them, in order: a thread
+// that lives long (the window's) does not gather one for every decode it ever ran.
 TEST_P(DecodeApartForms, AThreadKeepsNoRecordOfEveryHelperItEverUsed) {
     const QString picture = file("small.png");
     ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(9, 7), FIF_PNG, false));
-    const size_t before = decodeapart::HelpersOfThreadForTest().size();
+    std::vector<std::pair<int, bool>> served; // the helper of each decode, as the record had it then
     for (int k = 0; k < 20; ++k) {
         testimg::Bitmap bitmap(decodeapart::Decode(FIF_PNG, QFile::encodeName(picture), 0, nullptr, nullptr));
         ASSERT_NE(bitmap.get(), nullptr);
+        const std::vector<std::pair<int, bool>> helpers = decodeapart::HelpersOfThreadForTest();
+        ASSERT_FALSE(helpers.empty());
+        served.push_back(helpers.back());
     }
-    const std::vector<std::pair<int, bool>> helpers = decodeapart::HelpersOfThreadForTest();
-    EXPECT_GE(helpers.size(), 1u);
-    EXPECT_LT(helpers.size(), before + 20);
+    std::set<int> helpers;
+    for (const auto& [pid, ahead] : served)
+        helpers.insert(pid);
+    EXPECT_EQ(helpers.size(), served.size()); // a helper of its own for each decode
+    const std::vector<std::pair<int, bool>> lastEight(served.end() - 8, served.end());
+    EXPECT_EQ(decodeapart::HelpersOfThreadForTest(), lastEight);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DecodeApartForms,
