@@ -44,7 +44,6 @@ inline float exposureWeight(const MP_Params* p) {
     return b * b * b;
 }
 
-inline int clampLow(int v) { return v > 0 ? v : 0; }
 inline int minInt(int a, int b) { return a < b ? a : b; }
 inline int maxInt(int a, int b) { return a > b ? a : b; }
 
