@@ -3,6 +3,7 @@
 // load; what the helper gives back carries the library's pixels, layout, colour profile and metadata.
 #include "model_files.h"
 
+#include "admission.h"
 #include "claimedsize.h"
 #include "decodeapart.h"
 #include "decoderwire.h"
@@ -419,9 +420,9 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
         const char* name;
         QString note;
     } cases[] = {
-        {"jpeg_exif_ifd0_65535_entries.jpg", CLoadThread::RefusedText(exifOverruns)},
+        {"jpeg_exif_ifd0_65535_entries.jpg", admission::RefusedText(exifOverruns)},
         {"exr_channel_list_endless.exr", overranText(3)},
-        {"exr_header_asks_4_8_gb.exr", CLoadThread::RefusedText(tooSmall)},
+        {"exr_header_asks_4_8_gb.exr", admission::RefusedText(tooSmall)},
     };
     const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
     shortenHangsIn(crashers.absolutePath());
