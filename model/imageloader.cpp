@@ -166,7 +166,7 @@ void CLoadThread::Report(int level, QString const& text) const {
 
 void CLoadThread::ReportFailure(QString const& failure, decodeapart::Fault fault) {
     // a helper that cannot be started fails every file alike: the loader says so once
-    if (fault == decodeapart::Fault::HelperMissing && !decodeapart::Ending())
+    if (fault == decodeapart::Fault::HelperMissing)
         m_HelperMissing = failure;
     else
         Report(MESSAGE_ERROR, failure);
