@@ -78,7 +78,8 @@ class RefusedFilesTest : public batchtest::BatchTest {
         EXPECT_EQ(watch.Logs().size(), 1) << "the run waited for the photographer";
         return watch.Logs().value(0);
     }
-    /// Opens the file between the two sound frames as a bracket; the lines shown about it.
+    /// Opens the file between the two sound frames as a bracket; the lines shown about it. Nothing is
+    /// prepared of a file that gave no picture: only the sound frames are said to be.
     QStringList bracketCauses(const QStringList& sound, const QString& file) {
         clearErrors();
         m_pWindow->loadExposureLatitude({sound[0], file, sound[1]});
@@ -88,6 +89,10 @@ class RefusedFilesTest : public batchtest::BatchTest {
                 loaded << exposure->GetFilePath();
         EXPECT_TRUE(loaded.contains(sound[0]) && loaded.contains(sound[1])) << "the sound frames load";
         EXPECT_FALSE(loaded.contains(file));
+        const QString preparing = QCoreApplication::translate("CExposureSeries", "Bild wird vorbereitet");
+        for (const QString& frame : sound)
+            EXPECT_EQ(timesShown(QFileInfo(frame).fileName() + ": " + preparing), 1);
+        EXPECT_EQ(timesShown(QFileInfo(file).fileName() + ": " + preparing), 0);
         return causesShown(QFileInfo(file).fileName());
     }
 };
