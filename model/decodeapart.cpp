@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -49,7 +50,9 @@ constexpr double kSecondsPerMegapixel = 1.0;
 // At most this many helpers wait ahead of their files.
 constexpr int kMostAhead = 16;
 
-QString tr(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+// the loader's texts (named apart from tr, whose calls the catalogue tool reads as translations of their
+// argument, and so passes over the text inside)
+QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 
 // Closes a descriptor when the scope ends.
 struct Descriptor {
@@ -86,21 +89,16 @@ struct SEndPipe {
 };
 const SEndPipe s_endPipe;
 
-// Waits up to the time for the helper's output, as poll does. When the program ends meanwhile, the helper is
-// killed and -1 comes with errno ECANCELED; a wake for nothing comes as an interrupted wait.
-int pollOutput(pid_t helper, int fd, int milliseconds) {
-    pollfd waits[2] = {{fd, POLLIN, 0}, {s_endPipe.fds[0], POLLIN, 0}};
-    const int ready = ::poll(waits, s_endPipe.fds[0] >= 0 ? 2 : 1, milliseconds);
-    if (s_ending.load()) {
-        ::kill(helper, SIGKILL);
-        errno = ECANCELED;
-        return -1;
-    }
-    if (ready > 0 && waits[0].revents == 0) {
-        errno = EINTR;
-        return -1;
-    }
-    return ready;
+// The reads of the calling thread answer to this call-off (CCallOff::CWithin), if any.
+thread_local const CCallOff* t_callOff = nullptr;
+
+// Why the calling thread's reads stop now: the program's end, their call-off, or nothing (Fault::None).
+Fault stopping() {
+    if (s_ending.load())
+        return Fault::Ending;
+    if (t_callOff && t_callOff->Ended())
+        return Fault::CalledOff;
+    return Fault::None;
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
@@ -304,10 +302,34 @@ struct SOutcome {
     bool overran = false;      // it was killed for its time
     bool killed = false;       // the program killed it
     bool cut = false;          // its output ended before all the pixels came
+    Fault stoppedBy = Fault::None; // the program's end or the reader's call-off killed it (Ending, CalledOff)
     Clock::time_point start;
     double allowed = 0.0; // the seconds it was given
     int status = 0;       // its end as waitpid tells it
 };
+
+// Waits up to the time for the helper's output, as poll does. When the program ends or the thread's reads
+// are called off meanwhile, the helper is killed, the outcome keeps why (so that a termination declined
+// at once after does not make a file the program killed a crashed one), and -1 comes with errno
+// ECANCELED; a wake for nothing comes as an interrupted wait.
+int pollOutput(SOutcome& o, pid_t helper, int fd, int milliseconds) {
+    // a descriptor below 0 is passed over by poll
+    pollfd waits[3] = {{fd, POLLIN, 0},
+                       {s_endPipe.fds[0], POLLIN, 0},
+                       {t_callOff ? t_callOff->WakeDescriptor() : -1, POLLIN, 0}};
+    const int ready = ::poll(waits, 3, milliseconds);
+    if (const Fault halt = stopping(); halt != Fault::None) {
+        ::kill(helper, SIGKILL);
+        o.stoppedBy = halt;
+        errno = ECANCELED;
+        return -1;
+    }
+    if (ready > 0 && waits[0].revents == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    return ready;
+}
 
 double secondsLeft(const SOutcome& o) {
     return o.allowed - std::chrono::duration<double>(Clock::now() - o.start).count();
@@ -363,7 +385,7 @@ SOutcome follow(SHelper& helper, bool ahead, MessageHandler onMessage, double te
             stop(helper, o);
             break;
         }
-        const int ready = pollOutput(helper.pid, helper.output.fd, pollMillis(left));
+        const int ready = pollOutput(o, helper.pid, helper.output.fd, pollMillis(left));
         if (ready < 0 && errno != EINTR) {
             stop(helper, o); // its output cannot be watched: it is not waited for
             break;
@@ -404,7 +426,7 @@ bool readFollowing(SHelper& helper, SOutcome& o, char* into, uint64_t bytes) {
             stop(helper, o);
             return false;
         }
-        const int ready = pollOutput(helper.pid, helper.output.fd, pollMillis(left));
+        const int ready = pollOutput(o, helper.pid, helper.output.fd, pollMillis(left));
         if (ready < 0 && errno != EINTR) {
             stop(helper, o);
             return false;
@@ -428,7 +450,7 @@ bool readFollowing(SHelper& helper, SOutcome& o, char* into, uint64_t bytes) {
 void endFollowing(SHelper& helper, SOutcome& o, int* status) {
     for (;;) {
         const double left = secondsLeft(o);
-        const int ready = left > 0.0 ? pollOutput(helper.pid, helper.output.fd, pollMillis(left)) : 0;
+        const int ready = left > 0.0 ? pollOutput(o, helper.pid, helper.output.fd, pollMillis(left)) : 0;
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0 && left > 0.0)
@@ -484,6 +506,28 @@ void Resume() {
 
 bool Ending() { return s_ending.load(); }
 
+CCallOff::CCallOff() : m_iWake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+CCallOff::~CCallOff() {
+    if (m_iWake >= 0)
+        ::close(m_iWake);
+}
+
+void CCallOff::End() {
+    m_bEnded.store(true);
+    // the count only grows: every wait after this one wakes at once too
+    const uint64_t one = 1;
+    if (m_iWake >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(m_iWake, &one, sizeof(one));
+    }
+}
+
+bool CCallOff::Ended() const { return m_bEnded.load(); }
+
+CCallOff::CWithin::CWithin(const CCallOff& callOff) : m_pBefore(std::exchange(t_callOff, &callOff)) {}
+
+CCallOff::CWithin::~CWithin() { t_callOff = m_pBefore; }
+
 double SetBaseSecondsForTest(double seconds, QString const& folder) {
     const std::lock_guard<std::mutex> lock(s_helperMutex);
     s_shortenedFolderForTest = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + '/';
@@ -499,8 +543,21 @@ namespace {
 // a termination request came before the file was read: no fault of the file's, and the photographer may yet
 // keep the program
 QString endsFirstText() {
-    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm sollte beendet werden; die Datei wurde "
-                                               "nicht gelesen und kann erneut geladen werden."));
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm sollte beendet werden; die Datei wurde "
+                                                   "nicht gelesen und kann erneut geladen werden."));
+}
+
+// What a read stopped by the program's end or by its reader's call-off says (stopping).
+QString stoppedText(Fault halt) {
+    return halt == Fault::Ending
+               ? endsFirstText()
+               : trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Lesen der Datei wurde abgebrochen."));
+}
+
+// Why a read whose helper has ended stops here: the program's end or the call-off that killed its helper,
+// else one that came since (Fault::None: neither).
+Fault stoppedNow(const SOutcome& outcome) {
+    return outcome.stoppedBy != Fault::None ? outcome.stoppedBy : stopping();
 }
 
 // What the size check allows a decode, and room for the helper's own code.
@@ -572,22 +629,23 @@ struct SDecoding {
 };
 
 QString noMemoryText() {
-    return tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf."));
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als "
+                                                   "ein Bild belegen darf."));
 }
 
 QString unreadableText() {
-    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder hat unlesbare Daten geschickt."));
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder hat unlesbare Daten geschickt."));
 }
 
 // Why a helper gave no picture or no answer, told by how it ended.
 Fault endedCause(const SOutcome& outcome, int status, QString* why) {
     // a slow machine (busy, or swapping) stops a helper as a file that makes the library loop does
     if (outcome.overran) {
-        *why = tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat für diese Datei länger als %1 s "
-                                                   "gebraucht und wurde angehalten. Die Datei ist "
-                                                   "vielleicht beschädigt."))
-                   .arg(std::lround(outcome.allowed));
+        *why =
+            trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat für diese Datei länger als %1 s "
+                                                    "gebraucht und wurde angehalten. Die Datei ist "
+                                                    "vielleicht beschädigt."))
+                .arg(std::lround(outcome.allowed));
         return Fault::Overran;
     }
     if (outcome.said.garbled) {
@@ -598,26 +656,26 @@ Fault endedCause(const SOutcome& outcome, int status, QString* why) {
     // a signal that ends a process from outside, which the program did not send: the system short of
     // memory or a user ended it, the file may well be sound
     if (!outcome.killed && (signal == SIGKILL || signal == SIGTERM || signal == SIGINT || signal == SIGHUP)) {
-        *why = tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                    "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war "
-                                    "(Signal %1), etwa weil der Arbeitsspeicher knapp wurde."))
+        *why = trLoad(QT_TRANSLATE_NOOP("CLoadThread",
+                                        "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war "
+                                        "(Signal %1), etwa weil der Arbeitsspeicher knapp wurde."))
                    .arg(signal);
         return Fault::EndedOutside;
     }
     if (signal) {
-        *why = tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek ist bei dieser Datei abgestürzt "
-                                                   "(Signal %1)."))
+        *why = trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek ist bei dieser Datei abgestürzt "
+                                                       "(Signal %1)."))
                    .arg(signal);
         return Fault::File;
     }
-    *why = tr(QT_TRANSLATE_NOOP("CLoadThread",
-                                "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1)."))
+    *why = trLoad(QT_TRANSLATE_NOOP("CLoadThread",
+                                    "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1)."))
                .arg(WEXITSTATUS(status));
     return Fault::File;
 }
 
 QString helperMissingText() {
-    return tr(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder (%1) konnte nicht gestartet werden."))
         .arg(HelperPath());
 }
 
@@ -642,8 +700,8 @@ FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* faul
         out.set(kind, why);
         return FIF_UNKNOWN;
     };
-    if (Ending())
-        return fail(Fault::HelperMissing, endsFirstText());
+    if (const Fault halt = stopping(); halt != Fault::None)
+        return fail(halt, stoppedText(halt));
     const SDecoding decoding;
     SHelper helper;
     SOutcome outcome;
@@ -653,8 +711,8 @@ FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* faul
         stop(helper, outcome); // no helper sends pixels for this
         end(helper, outcome, &outcome.status);
     }
-    if (Ending())
-        return fail(Fault::HelperMissing, endsFirstText());
+    if (const Fault halt = stoppedNow(outcome); halt != Fault::None)
+        return fail(halt, stoppedText(halt));
     const int status = outcome.status;
     const bool whole = !outcome.overran && !outcome.said.garbled && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (outcome.said.typed && whole)
@@ -673,10 +731,10 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
         out.set(kind, why);
         return nullptr;
     };
-    // the program ends before the file is read: no fault of the file's
-    const auto endsFirst = [&]() { return fail(Fault::HelperMissing, endsFirstText()); };
-    if (Ending())
-        return endsFirst();
+    // the program ends, or the reader calls its reads off, before the file is read: no fault of the file's
+    const auto stopped = [&fail](Fault halt) { return fail(halt, stoppedText(halt)); };
+    if (const Fault halt = stopping(); halt != Fault::None)
+        return stopped(halt);
     const uint64_t limit = memoryLimit();
     const SDecoding decoding;
     SHelper helper;
@@ -684,12 +742,12 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     if (!ask(format, path, flags, limit, onMessage, decoding.now, helper, outcome))
         return fail(Fault::HelperMissing, helperMissingText());
 
-    if (Ending()) {
+    if (const Fault halt = stoppedNow(outcome); halt != Fault::None) {
         if (outcome.pixelsFollow) {
             ::kill(helper.pid, SIGKILL);
             end(helper, outcome, &outcome.status);
         }
-        return endsFirst();
+        return stopped(halt);
     }
     const QString unreadable = unreadableText();
     const auto ended = [&outcome, &fail](int status) {
@@ -703,20 +761,21 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     if (outcome.said.noMemory && WEXITSTATUS(status) == 0)
         return fail(Fault::Memory, noMemoryText());
     if (outcome.said.nothing && WEXITSTATUS(status) == 0)
-        return fail(Fault::NoPicture, tr(QT_TRANSLATE_NOOP(
-                                          "CLoadThread", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.")));
+        return fail(Fault::NoPicture,
+                    trLoad(QT_TRANSLATE_NOOP("CLoadThread",
+                                             "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.")));
     if (!outcome.said.described || WEXITSTATUS(status) != 0)
         return ended(status);
-    const QString wrongSize =
-        tr(QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."));
+    const QString wrongSize = trLoad(
+        QT_TRANSLATE_NOOP("CLoadThread", "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."));
     // a description the program cannot build a bitmap of, told by what failed
     const auto refused = [&](decoderwire::Refusal refusal) {
         if (refusal == decoderwire::Refusal::Description)
             return fail(Fault::File, unreadable);
         if (refusal == decoderwire::Refusal::Memory)
-            return fail(
-                Fault::Memory,
-                tr(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist zu groß für den verfügbaren Arbeitsspeicher")));
+            return fail(Fault::Memory,
+                        trLoad(QT_TRANSLATE_NOOP("CLoadThread",
+                                                 "Bild ist zu groß für den verfügbaren Arbeitsspeicher")));
         return fail(Fault::File, wrongSize);
     };
     decoderwire::Refusal refusal = decoderwire::Refusal::Layout;
@@ -746,8 +805,8 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
             return bitmap;
         if (bitmap)
             FreeImage_Unload(bitmap);
-        if (Ending())
-            return endsFirst();
+        if (const Fault halt = stoppedNow(outcome); halt != Fault::None)
+            return stopped(halt);
         // it overran, or ended of itself (it was not stopped here) by a signal or with an error
         if (outcome.overran || ((bitmap || outcome.cut) && (WIFSIGNALED(how) || WEXITSTATUS(how) != 0)))
             return ended(how);

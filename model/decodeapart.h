@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -30,14 +31,51 @@ enum class Fault {
     NoPicture,    ///< the library found no picture in the file
     Memory,       ///< the decode needs more memory than a decode may take (or than the program has left)
     EndedOutside, ///< the helper was ended by another (the system short of memory, a user) before it finished
-    HelperMissing ///< the helper could not be started: the program is at fault, not the file
+    HelperMissing, ///< the helper could not be started: the program is at fault, not the file
+    Ending,        ///< the program ends (EndAll): the file was not read, and can be loaded again
+    CalledOff      ///< the reader called its reads off (CCallOff): nobody waits for the file any more
+};
+
+/// Reads of one holder that it can end apart from every other read of the program (EndAll ends them all):
+/// every decode and question of a file's format that a thread asks for while a CWithin of it lives answers
+/// to it. End stops those under way at once, their helpers killed, and fails every later one at once
+/// (Fault::CalledOff). Any thread may end it; it outlives the scopes it was given to.
+class CCallOff {
+  public:
+    CCallOff();
+    ~CCallOff();
+    CCallOff(const CCallOff&) = delete;
+    CCallOff& operator=(const CCallOff&) = delete;
+
+    /// Ends the reads under way and every later one; for good.
+    void End();
+    bool Ended() const;
+    /// What a wait on a helper watches to hear of End at once (-1: none could be made; it is then heard at
+    /// the next look).
+    int WakeDescriptor() const { return m_iWake; }
+
+    /// For its life, the calling thread's reads answer to the call-off (the one before again after it).
+    class CWithin {
+      public:
+        explicit CWithin(const CCallOff& callOff);
+        ~CWithin();
+        CWithin(const CWithin&) = delete;
+        CWithin& operator=(const CWithin&) = delete;
+
+      private:
+        const CCallOff* m_pBefore;
+    };
+
+  private:
+    std::atomic<bool> m_bEnded{false};
+    int m_iWake = -1;
 };
 
 /// The bitmap the library decodes from the file (as FreeImage_Load with these arguments would give it),
 /// or null. When the library gave no picture, the helper died, overran its time, could not be started or
-/// sent no whole picture, the result is null and failure (when given) says why, as the user reads it; it
-/// stays empty otherwise. fault (when given) says what kind of failure it was (HelperMissing too when the
-/// program is ending: EndAll).
+/// sent no whole picture, the program ends or the read was called off, the result is null and failure
+/// (when given) says why, as the user reads it; it stays empty otherwise. fault (when given) says what kind
+/// of failure it was.
 FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
                  QString* failure, Fault* fault = nullptr);
 

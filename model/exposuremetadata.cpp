@@ -3,6 +3,7 @@
 #include "exposure.h"
 
 #include "MP_helpers.h"
+#include "admission.h"
 #include "decoderwire.h"
 #include "imageloader.h"
 #include "modelservices.h"
@@ -288,7 +289,7 @@ FIBITMAP* CExposure::ReadMetadata(QString const& path, QString* refusal) {
     // showing them costs no full decode; it runs in the decoder helper, as every read of the library does,
     // after the checks every load runs: a file a load refuses is refused here with the same cause.
     const bool header = type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF;
-    CLoadThread::SAdmission admitted = CLoadThread::Admit(path, type, header);
+    const admission::SAdmission admitted = admission::Admit(path, type, header);
     if (!admitted.refusal.isEmpty()) {
         if (refusal)
             *refusal = admitted.refusal;

@@ -170,9 +170,11 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
         if (entry.path.isEmpty())
             continue;
         const size_t index = next++;
-        modelservices::AddMessage(
-            2, MESSAGE_INFO,
-            lumivo::labelled(CExposure::ExtractFileName(entry.path), tr("Bild wird vorbereitet")));
+        // a file the load gave no picture of has had its cause said: nothing of it is prepared
+        if (loader.GetBitmap(index))
+            modelservices::AddMessage(
+                2, MESSAGE_INFO,
+                lumivo::labelled(CExposure::ExtractFileName(entry.path), tr("Bild wird vorbereitet")));
         modelservices::AddProgress(2, float(k + 1) / float(count));
         entry.bitmap = RescaleFreeImage(loader.GetBitmap(index));
         entry.luminance = loader.GetLuminance(index);

@@ -4,8 +4,6 @@
 // of the camera's embedded preview. A check-only pass tells readable images from other files without
 // decoding them.
 
-#include "claimedsize.h"
-
 #include <FreeImage.h>
 
 #include <QString>
@@ -13,9 +11,6 @@
 
 #include <vector>
 
-namespace claimedsize {
-struct SClaim;
-}
 namespace decodeapart {
 enum class Fault;
 }
@@ -37,22 +32,6 @@ class CLoadThread : public QThread {
     bool IsDamaged() const { return m_bDamaged; }
     /// What the user reads of such a damaged picture.
     static QString DamagedText();
-    /// What the user reads of a file refused before the library decodes it, its cause named.
-    static QString RefusedText(const claimedsize::SClaim& claim);
-
-    /// What the checks found that every read of a picture file runs before the library decodes it.
-    struct SAdmission {
-        claimedsize::SClaim claim; ///< what the file's own header and its Exif directories claim
-        FIBITMAP* header = nullptr; ///< the library's header when it was asked for and the file is admitted
-        QString refusal;            ///< empty when the file may be decoded, else the note the user reads
-        decodeapart::Fault fault{}; ///< what kind of failure of the decoder helper the refusal tells, if any
-    };
-    /// The checks every read of a picture file of a known type runs before the library decodes it, whoever
-    /// reads it (a load, the metadata window's read of a project's picture): the claims of the file's own
-    /// header and its Exif walk (claimedsize::Read), the library's header read in the decoder helper where
-    /// the file's own was not read, and the size the memory can hold. With keepHeader the library's header
-    /// (metadata, no pixels) is read and goes to the caller, who releases it.
-    static SAdmission Admit(QString const& path, FREE_IMAGE_FORMAT type, bool keepHeader);
     /// Whether the library's decoder of the format gives nothing at all of a file whose header is damaged
     /// or that ends early (OpenEXR, JPEG 2000): no picture of it is a damaged file.
     static bool GivesNothingWhenDamaged(FREE_IMAGE_FORMAT type);
@@ -105,11 +84,6 @@ class CLoadThread : public QThread {
     void run() override;
 
   private:
-    /// Refuses a picture the memory cannot hold, of the size the file's own header claims (else the size
-    /// the library reads of its header); empty when it may be decoded, else the note the user reads. The
-    /// library's header (metadata, no pixels) goes to the caller when it asks for it.
-    static QString CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimedsize::SClaim& claim,
-                             FIBITMAP** keepHeader = nullptr, decodeapart::Fault* fault = nullptr);
     void Report(int level, QString const& text) const;
     /// Reports why the decoder helper gave no picture; that it could not be started is kept for the loader.
     void ReportFailure(QString const& failure, decodeapart::Fault fault);

@@ -112,15 +112,18 @@ FREE_IMAGE_FORMAT ContentFormat(const QString& path, QString* failure, decodeapa
     return format != FIF_UNKNOWN ? format : decodeapart::FileType(LibraryPath(path), failure, fault);
 }
 
-FREE_IMAGE_FORMAT ReadableFormat(const QString& path, QString* failure, FREE_IMAGE_FORMAT* content) {
+FREE_IMAGE_FORMAT ReadableFormat(const QString& path, QString* failure, FREE_IMAGE_FORMAT* content,
+                                 decodeapart::Fault* fault) {
     if (failure)
         failure->clear();
     if (content)
         *content = FIF_UNKNOWN;
+    if (fault)
+        *fault = decodeapart::Fault::None;
     if (!lumivo::IsRegularFile(path))
         return FIF_UNKNOWN; // probing a pipe or device would block the reader
     QString unanswered;
-    FREE_IMAGE_FORMAT format = ContentFormat(path, &unanswered);
+    FREE_IMAGE_FORMAT format = ContentFormat(path, &unanswered, fault);
     if (content)
         *content = format;
     if (!unanswered.isEmpty()) {

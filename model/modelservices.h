@@ -113,10 +113,10 @@ FREE_IMAGE_FORMAT ContentFormat(const QString& path, QString* failure = nullptr,
 /// The format the image library reads the file at path in: by its content, else by its name. FIF_UNKNOWN
 /// for anything but a regular file (probing a pipe or device would block), for a format the library
 /// cannot read, and when the decoder helper asked for the content's format gave no answer (failure, when
-/// given, then says why; it is cleared otherwise). content (when given) receives the format by content
-/// alone (ContentFormat; FIF_UNKNOWN for anything but a regular file).
+/// given, then says why, and fault what kind of failure it was; they are cleared otherwise). content (when
+/// given) receives the format by content alone (ContentFormat; FIF_UNKNOWN for anything but a regular file).
 FREE_IMAGE_FORMAT ReadableFormat(const QString& path, QString* failure = nullptr,
-                                 FREE_IMAGE_FORMAT* content = nullptr);
+                                 FREE_IMAGE_FORMAT* content = nullptr, decodeapart::Fault* fault = nullptr);
 /// The header and metadata of the image file at path as the image library reads them without the pixels
 /// (a RAW file's embedded preview; the few formats that cannot leave their pixels out decode them): what a
 /// master file gives the files written after it, never a damaged picture decoded. Null for anything but a

@@ -656,6 +656,10 @@
         <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
         <translation>File not found: the link points to %1, where there is no file.</translation>
     </message>
+    <message>
+        <source>Das Lesen der Datei wurde abgebrochen.</source>
+        <translation>Reading the file was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

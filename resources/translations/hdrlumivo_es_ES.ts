@@ -656,6 +656,10 @@
         <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
         <translation>No se encuentra el archivo: el enlace apunta a %1, donde no hay ningún archivo.</translation>
     </message>
+    <message>
+        <source>Das Lesen der Datei wurde abgebrochen.</source>
+        <translation>Se interrumpió la lectura del archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

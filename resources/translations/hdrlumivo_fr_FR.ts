@@ -656,6 +656,10 @@
         <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
         <translation>Fichier introuvable&#xa0;: le lien pointe vers %1, où il n&apos;y a aucun fichier.</translation>
     </message>
+    <message>
+        <source>Das Lesen der Datei wurde abgebrochen.</source>
+        <translation>La lecture du fichier a été interrompue.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

@@ -656,6 +656,10 @@
         <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
         <translation>File non trovato: il collegamento punta a %1, dove non c&apos;è alcun file.</translation>
     </message>
+    <message>
+        <source>Das Lesen der Datei wurde abgebrochen.</source>
+        <translation>La lettura del file è stata interrotta.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

@@ -3,10 +3,12 @@
 // load; what the helper gives back carries the library's pixels, layout, colour profile and metadata.
 #include "model_files.h"
 
+#include "admission.h"
 #include "claimedsize.h"
 #include "decodeapart.h"
 #include "decoderwire.h"
 #include "imageloader.h"
+#include "stoppinghelper.h"
 #include "viewercolour.h"
 
 #include <gtest/gtest.h>
@@ -599,9 +601,9 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
         const char* name;
         QString note;
     } cases[] = {
-        {"jpeg_exif_ifd0_65535_entries.jpg", CLoadThread::RefusedText(exifOverruns)},
+        {"jpeg_exif_ifd0_65535_entries.jpg", admission::RefusedText(exifOverruns)},
         {"exr_channel_list_endless.exr", overranText(3)},
-        {"exr_header_asks_4_8_gb.exr", CLoadThread::RefusedText(tooSmall)},
+        {"exr_header_asks_4_8_gb.exr", admission::RefusedText(tooSmall)},
     };
     const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
     shortenHangsIn(crashers.absolutePath());
@@ -1163,6 +1165,160 @@ TEST_P(DecodeApartForms, AHelperThatCannotBeStartedIsToldOncePerLoad) {
         1);
     EXPECT_FALSE(log.has("frame", MESSAGE_ERROR));
     EXPECT_FALSE(log.has(CLoadThread::UnreadableText()));
+}
+
+// A read the program's end stops, and one its reader has called off, are told by a fault of their own,
+// never as a helper that could not be started (which a load tells once, without the file's name): both when
+// the stop comes before the read and while its helper works on the file, for a decode and for the question
+// of a file's format. The program's end is a termination request: it may be declined, and then files read
+// again. A loader names the file the end left unread.
+TEST_P(DecodeApartForms, TheProgramsEndAndACallOffAreFaultsOfTheirOwn) {
+    const QString ending =
+        "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.";
+    const QString calledOff = "Das Lesen der Datei wurde abgebrochen.";
+    const QString picture = file("hangs.png");
+    ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(23, 9), FIF_PNG, false));
+    const QString previous = decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path()));
+    struct SRestore {
+        QString helper;
+        ~SRestore() {
+            decodeapart::Resume();
+            decodeapart::SetHelperForTest(helper);
+        }
+    } restore{previous};
+    // a helper that does not stop hangs the case for no more than this
+    shortenHangsIn(m_dir.path(), 120.0);
+    struct SCase {
+        const char* name;
+        bool programEnds; // else the read's call-off
+        bool whileReading;
+        bool fileType; // the question of the file's format, else a decode
+    };
+    const SCase cases[] = {
+        {"end_before_decode", true, false, false},      {"end_while_decoding", true, true, false},
+        {"end_before_type", true, false, true},         {"end_while_typing", true, true, true},
+        {"calloff_before_decode", false, false, false}, {"calloff_while_decoding", false, true, false},
+        {"calloff_before_type", false, false, true},    {"calloff_while_typing", false, true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file("hangs.pid"));
+        decodeapart::CCallOff callOff;
+        const auto stop = [&] {
+            if (c.programEnds)
+                decodeapart::EndAll();
+            else
+                callOff.End();
+        };
+        if (!c.whileReading)
+            stop();
+        pid_t helper = 0;
+        std::thread stopper([&] {
+            if (c.whileReading && (helper = stoppinghelper::Started(m_dir.path(), "hangs")) > 0)
+                stop();
+        });
+        QString failure;
+        decodeapart::Fault fault = decodeapart::Fault::None;
+        {
+            const decodeapart::CCallOff::CWithin within(callOff);
+            if (c.fileType) {
+                EXPECT_EQ(decodeapart::FileType(QFile::encodeName(picture), &failure, &fault), FIF_UNKNOWN);
+            } else {
+                testimg::Bitmap bitmap(
+                    decodeapart::Decode(FIF_PNG, QFile::encodeName(picture), 0, nullptr, &failure, &fault));
+                EXPECT_EQ(bitmap.get(), nullptr);
+            }
+        }
+        stopper.join();
+        EXPECT_EQ(fault, c.programEnds ? decodeapart::Fault::Ending : decodeapart::Fault::CalledOff);
+        EXPECT_EQ(failure, c.programEnds ? ending : calledOff);
+        EXPECT_EQ(decodeapart::Ending(), c.programEnds);
+        if (c.whileReading) {
+            ASSERT_GT(helper, 0) << "the helper started";
+            EXPECT_NE(::kill(helper, 0), 0) << "the helper is ended";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(file("hangs.pid"))) << "no helper was started";
+        }
+        // the request declined: files are read again
+        decodeapart::Resume();
+    }
+    // a load while the program ends names the file, as one that can be loaded again
+    decodeapart::EndAll();
+    MessageLog log;
+    EXPECT_EQ(loadWithHelper(decodeapart::HelperPath(), picture), nullptr);
+    decodeapart::Resume();
+    EXPECT_EQ(log.count("hangs.png: " + ending, MESSAGE_ERROR), 1);
+    EXPECT_FALSE(log.has("Der Bilddecoder"));
+}
+
+// Two readers at once, each waiting on its helper: the one whose reads are called off has its answer at
+// once, its helper ended, while the other's helper works on and gives its picture; the program does not
+// end. A read asked for under a call-off that has ended fails at once, without a helper; one outside it
+// reads as usual.
+TEST_P(DecodeApartForms, ACallOffEndsItsOwnReadsAndNoOther) {
+    const QString held = file("held.png"), hangs = file("hangs.png");
+    ASSERT_TRUE(modeltest::writeImage(held, testimg::colourRamp(37, 11), FIF_PNG, false));
+    ASSERT_TRUE(modeltest::writeImage(hangs, testimg::colourRamp(19, 5), FIF_PNG, false));
+    // the other reader, let go and waited for however the test ends
+    struct SOtherReader {
+        QString folder, helper;
+        std::thread thread;
+        ~SOtherReader() {
+            stoppinghelper::Release(folder);
+            if (thread.joinable())
+                thread.join();
+            decodeapart::SetHelperForTest(helper);
+        }
+    } other{m_dir.path(), decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path())), {}};
+    shortenHangsIn(m_dir.path(), 120.0);
+    unsigned heldWidth = 0;
+    QString heldFailure = "not read";
+    other.thread = std::thread([&] {
+        testimg::Bitmap bitmap(
+            decodeapart::Decode(FIF_PNG, QFile::encodeName(held), 0, nullptr, &heldFailure));
+        heldWidth = bitmap ? FreeImage_GetWidth(bitmap.get()) : 0u;
+    });
+    const pid_t heldHelper = stoppinghelper::Started(m_dir.path(), "held");
+    ASSERT_GT(heldHelper, 0);
+    decodeapart::CCallOff callOff;
+    pid_t hanging = 0;
+    std::thread reader([&] {
+        if ((hanging = stoppinghelper::Started(m_dir.path(), "hangs")) > 0)
+            callOff.End();
+    });
+    decodeapart::Fault fault = decodeapart::Fault::None;
+    {
+        const decodeapart::CCallOff::CWithin within(callOff);
+        testimg::Bitmap bitmap(
+            decodeapart::Decode(FIF_PNG, QFile::encodeName(hangs), 0, nullptr, nullptr, &fault));
+        EXPECT_EQ(bitmap.get(), nullptr);
+    }
+    reader.join();
+    EXPECT_EQ(fault, decodeapart::Fault::CalledOff);
+    ASSERT_GT(hanging, 0);
+    EXPECT_NE(::kill(hanging, 0), 0) << "the called-off read's helper is ended";
+    EXPECT_EQ(::kill(heldHelper, 0), 0) << "the other reader's helper works on";
+    EXPECT_FALSE(decodeapart::Ending());
+    stoppinghelper::Release(m_dir.path());
+    other.thread.join();
+    EXPECT_EQ(heldWidth, 37u);
+    EXPECT_TRUE(heldFailure.isEmpty()) << heldFailure.toStdString();
+
+    // after its end: at once, and no helper is started; outside it a file reads as before
+    QFile log(file("starts.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const int starts = log.readAll().count('\n');
+    log.close();
+    {
+        const decodeapart::CCallOff::CWithin within(callOff);
+        EXPECT_EQ(decodeapart::FileType(QFile::encodeName(held), nullptr, &fault), FIF_UNKNOWN);
+        EXPECT_EQ(fault, decodeapart::Fault::CalledOff);
+    }
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count('\n'), starts);
+    log.close();
+    EXPECT_EQ(decodeapart::FileType(QFile::encodeName(held), nullptr, &fault), FIF_PNG);
+    EXPECT_EQ(fault, decodeapart::Fault::None);
 }
 
 // Every header the size check reads with the library is read by a helper (the program's own reading of a

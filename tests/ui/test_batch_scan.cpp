@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -78,6 +79,7 @@ TEST_P(BatchScanTest, NamedPipesAmongTheImagesNeitherBlockNorCount) {
 // holds it on the load thread until the photographer has cancelled.
 QSemaphore s_StuckReached, s_StuckRelease, s_StuckEnded;
 std::atomic<bool> s_bHoldB{false};
+std::atomic<QThread*> s_pStuck{nullptr}; // the load thread held, while it is
 void holdB(QString const& path, bool started) {
     if (!path.endsWith("/B.jpg") || !s_bHoldB.load())
         return;
@@ -85,6 +87,7 @@ void holdB(QString const& path, bool started) {
         s_StuckEnded.release();
         return;
     }
+    s_pStuck = QThread::currentThread();
     s_StuckReached.release();
     s_StuckRelease.tryAcquire(1, 120000);
 }
@@ -102,6 +105,7 @@ TEST_P(BatchScanTest, CancelDoesNotWaitForADecodeThatDoesNotReturn) {
         }
     } observing;
     open();
+    QPointer<QThread> stuck;
     {
         uitest::Watchdog watchdog("cancelling the batch window during a stuck decode",
                                   std::chrono::seconds(180));
@@ -110,16 +114,20 @@ TEST_P(BatchScanTest, CancelDoesNotWaitForADecodeThatDoesNotReturn) {
             m_folderAnswers << source;
             QTest::mouseClick(window->m_pSourceButton, Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([] { return s_StuckReached.tryAcquire(); }, 60000));
+            stuck = s_pStuck.load(); // it waits in the observer: not gone yet
             QTest::mouseClick(window->m_pCancelButton, Qt::LeftButton);
             EXPECT_FALSE(window->isVisible()) << "the window closed with the decode still under way";
         });
         EXPECT_FALSE(watchdog.Expired());
     }
-    // the decode returns at last; the thread left behind cleans up after itself and tells nobody
+    ASSERT_FALSE(stuck.isNull());
+    // the decode returns at last; the thread left behind cleans up after itself (it goes once the
+    // window's notice of its end, posted before its own clean-up, has been taken) and tells nobody
     s_StuckRelease.release();
     ASSERT_TRUE(QTest::qWaitFor([] { return s_StuckEnded.tryAcquire(); }, 60000));
     s_bHoldB = false;
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&stuck] { return stuck.isNull(); }, 60000))
+        << "the thread left behind is gone";
     EXPECT_TRUE(batch()->m_BatchExposures.isEmpty());
     // and the folder loads as usual next time
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
@@ -407,9 +415,13 @@ TEST_P(BatchScanTest, TheBrowserReadsItsLastFolderOnlyWhenAsked) {
     });
     inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
         EXPECT_EQ(window->m_pSourcePathEdit->text(), folder);
+        // nothing is read on opening, nor waits to be read (the rest the typing must take is a timer of
+        // the window's, which its being busy counts): not after what the opening left to the event loop
         EXPECT_FALSE(window->IsBusy()) << "nothing is read on opening";
-        QTest::qWait(600); // longer than typing must rest
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_FALSE(window->IsBusy());
+        EXPECT_TRUE(window->m_sSourcePath.isEmpty()) << "no folder was taken as the source";
         EXPECT_TRUE(titles().isEmpty());
         window->m_pSourcePathEdit->setFocus();
         QTest::keyClick(window->m_pSourcePathEdit, Qt::Key_Return);

@@ -13,6 +13,9 @@
 #include "hdrdialogs.h"
 #include "fibitmap.h"
 #include "jpegfile.h"
+#include "imageloader.h"
+#include "modelservices.h"
+#include "stoppinghelper.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,10 +31,14 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using viewstest::ViewsTest;
 
@@ -627,6 +634,102 @@ TEST_P(ExifDockTest, ReadsUnderWayAreOneAFileAndEndWithTheDock) {
     testimg::Bitmap read(CExposure::ReadMetadata(paths[1], &refusal));
     EXPECT_TRUE(read);
     EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+}
+
+// A load on a thread of its own waits on its decoder helper (held until the test lets it go) while the dock
+// waits on one that hangs; then the window goes, and the dock with it. The dock's read ends with its
+// helper, the load's helper works on, and once let go the load gives its picture without a word: the dock
+// stops its own reads and no other.
+TEST_P(ExifDockTest, TheDockStopsOnlyItsOwnReadsWhenItGoes) {
+    const QString folder = m_dir.filePath("reads");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString held = folder + "/held.jpg", hangs = folder + "/hangs.jpg";
+    ASSERT_TRUE(writeJpeg(held, testimg::greyRampX(48, 16)));
+    ASSERT_TRUE(writeJpeg(hangs, testimg::greyRampX(32, 16)));
+    // the load, let go and waited for however the test ends
+    struct SLoad {
+        QString folder, helper;
+        double seconds = 0.0;
+        std::thread thread;
+        unsigned width = 0;
+        QStringList lines{"not loaded"};
+        ~SLoad() {
+            stoppinghelper::Release(folder);
+            if (thread.joinable())
+                thread.join();
+            decodeapart::SetHelperForTest(helper);
+            decodeapart::SetBaseSecondsForTest(seconds);
+        }
+    } load{folder,
+           decodeapart::SetHelperForTest(stoppinghelper::Write(folder)),
+           decodeapart::SetBaseSecondsForTest(300.0, folder),
+           {}};
+    load.thread = std::thread([&load, held] {
+        const modelservices::CErrorLines errors;
+        CImageLoader loader;
+        loader.Enqueue(held, true);
+        loader.Load();
+        testimg::Bitmap bitmap(loader.GetBitmap(0));
+        load.width = bitmap ? FreeImage_GetWidth(bitmap.get()) : 0u;
+        load.lines = errors.Lines();
+    });
+    const pid_t loading = stoppinghelper::Started(folder, "held");
+    ASSERT_GT(loading, 0);
+    CExposure shown;
+    shown.SetFilePath(hangs);
+    m_pWindow->m_pExifDock->UpdateExif(&shown);
+    const pid_t reading = stoppinghelper::Started(folder, "hangs");
+    ASSERT_GT(reading, 0);
+
+    m_pWindow.reset();
+    EXPECT_NE(::kill(reading, 0), 0) << "the dock's read ended with its helper";
+    EXPECT_EQ(::kill(loading, 0), 0) << "the load's helper works on";
+    EXPECT_FALSE(decodeapart::Ending());
+    stoppinghelper::Release(folder);
+    load.thread.join();
+    EXPECT_EQ(load.width, 48u);
+    EXPECT_TRUE(load.lines.isEmpty()) << load.lines.join("\n").toStdString();
+}
+
+// A termination request that comes while the dock ends its reads (here: the moment its end has stopped the
+// helper of its read) holds after the dock is gone: the dock's end does not take the program's end back.
+TEST_P(ExifDockTest, ATerminationRequestWhileTheDockGoesHolds) {
+    const QString folder = m_dir.filePath("reads");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString hangs = folder + "/hangs.jpg";
+    ASSERT_TRUE(writeJpeg(hangs, testimg::greyRampX(32, 16)));
+    struct SRestore {
+        QString helper;
+        double seconds = 0.0;
+        std::thread system;
+        ~SRestore() {
+            if (system.joinable())
+                system.join();
+            decodeapart::Resume(); // the request declined, as its end does
+            decodeapart::SetHelperForTest(helper);
+            decodeapart::SetBaseSecondsForTest(seconds);
+        }
+    } restore{decodeapart::SetHelperForTest(stoppinghelper::Write(folder)),
+              decodeapart::SetBaseSecondsForTest(300.0, folder),
+              {}};
+    CExposure shown;
+    shown.SetFilePath(hangs);
+    m_pWindow->m_pExifDock->UpdateExif(&shown);
+    const pid_t reading = stoppinghelper::Started(folder, "hangs");
+    ASSERT_GT(reading, 0);
+    // the request as its signal handler takes it, the moment the helper has ended (its descriptor is
+    // taken now: the process may be gone by the time the other thread looks)
+    const int ended = int(::syscall(SYS_pidfd_open, reading, 0));
+    ASSERT_GE(ended, 0);
+    restore.system = std::thread([ended] {
+        pollfd wait = {ended, POLLIN, 0};
+        ::poll(&wait, 1, 120000);
+        ::close(ended);
+        decodeapart::EndAll();
+    });
+    m_pWindow.reset();
+    restore.system.join();
+    EXPECT_TRUE(decodeapart::Ending()) << "the termination request was taken back";
 }
 
 TEST_P(InfoDockTest, ShowsHelpTextsAndKeepsItsSizeRulesWhereItIsDocked) {

@@ -24,6 +24,7 @@ QString notLoaded() { return QCoreApplication::translate("IExposure", "Datei kon
 
 std::mutex s_ErrorLock;
 QStringList s_Errors; // the error lines the progress windows showed, oldest first
+QStringList s_Shown;  // every line they showed, oldest first
 
 class RefusedFilesTest : public batchtest::BatchTest {
   protected:
@@ -35,11 +36,18 @@ class RefusedFilesTest : public batchtest::BatchTest {
             std::lock_guard<std::mutex> guard(s_ErrorLock);
             if (m.level == PROGRESS_ERROR)
                 s_Errors << m.text;
+            s_Shown << m.text;
         });
     }
     static void clearErrors() {
         std::lock_guard<std::mutex> guard(s_ErrorLock);
         s_Errors.clear();
+        s_Shown.clear();
+    }
+    /// How often the progress windows showed the line since the last clear, at any level.
+    static int timesShown(const QString& line) {
+        std::lock_guard<std::mutex> guard(s_ErrorLock);
+        return int(s_Shown.count(line));
     }
     /// Two sound frames of a bracket (-2 and 0 EV) in the folder; their paths.
     QStringList soundFrames(const QString& folder) {
@@ -70,7 +78,8 @@ class RefusedFilesTest : public batchtest::BatchTest {
         EXPECT_EQ(watch.Logs().size(), 1) << "the run waited for the photographer";
         return watch.Logs().value(0);
     }
-    /// Opens the file between the two sound frames as a bracket; the lines shown about it.
+    /// Opens the file between the two sound frames as a bracket; the lines shown about it. Nothing is
+    /// prepared of a file that gave no picture: only the sound frames are said to be.
     QStringList bracketCauses(const QStringList& sound, const QString& file) {
         clearErrors();
         m_pWindow->loadExposureLatitude({sound[0], file, sound[1]});
@@ -80,6 +89,10 @@ class RefusedFilesTest : public batchtest::BatchTest {
                 loaded << exposure->GetFilePath();
         EXPECT_TRUE(loaded.contains(sound[0]) && loaded.contains(sound[1])) << "the sound frames load";
         EXPECT_FALSE(loaded.contains(file));
+        const QString preparing = QCoreApplication::translate("CExposureSeries", "Bild wird vorbereitet");
+        for (const QString& frame : sound)
+            EXPECT_EQ(timesShown(QFileInfo(frame).fileName() + ": " + preparing), 1);
+        EXPECT_EQ(timesShown(QFileInfo(file).fileName() + ": " + preparing), 0);
         return causesShown(QFileInfo(file).fileName());
     }
 };
@@ -200,6 +213,76 @@ TEST_P(RefusedFilesTest, APictureTheLibraryDiesOnIsToldAsUnreadableWithTheCause)
     const QString run = batchRunLog(card, target, "stopped_file_batch_run");
     EXPECT_EQ(run.count(line), 1) << run.toStdString();
     EXPECT_FALSE(run.contains(CLoadThread::DamagedText())) << run.toStdString();
+}
+
+// The batch's load runs the checks of the window's load: a picture larger than the memory can hold, and
+// one whose header the library gives up on when it is read alone (read in a helper, as the window's load
+// reads the header of a file whose own header the program does not read), are named in the batch run's log
+// with the very line the bracket load shows for each between two sound frames.
+TEST_P(RefusedFilesTest, TheBatchRefusesAFileWithTheCauseTheWindowsLoadGives) {
+    const QStringList sound = soundFrames("sound");
+    const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    writeScene(card, 41, {"C.jpg"});
+    writeScene(card, 43, {"too_large.jpg"}, 1600, 1200);
+    const testimg::Image16 picture =
+        testimg::renderBracket(testimg::texturedScene(600, 500, 9), {0.0f}).front();
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(card + "/header.png"), picture, FIF_PNG));
+    // the helper gives up on header.png's header alone, and decodes the whole file as the real one does
+    const QString helper = m_dir.filePath("helper");
+    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in */header.png) [ \"$3\" = " +
+                           QByteArray::number(FIF_LOAD_NOPIXELS) + " ] && exit 3;; esac\nexec \"" +
+                           QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    SHelperInUse guard{decodeapart::SetHelperForTest(helper)};
+    // a machine whose memory holds the sound pictures (600 x 500) and not the large one
+    const struct SSmallMachine {
+        SSmallMachine() {
+            CImageLoader::SetAvailableMemoryForTest(CImageLoader::MemoryNeeded(1000, 1000, 24));
+        }
+        ~SSmallMachine() { CImageLoader::SetAvailableMemoryForTest(0.0); }
+    } small;
+    const struct {
+        QString name, cause;
+    } files[] = {
+        {"too_large.jpg", trLoad("Bild ist zu groß für den verfügbaren Arbeitsspeicher")},
+        {"header.png",
+         CLoadThread::StoppedText(
+             trLoad("Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).").arg(3))},
+    };
+    open();
+    for (const auto& f : files)
+        EXPECT_EQ(bracketCauses(sound, card + "/" + f.name), QStringList{f.name + ": " + f.cause});
+    const QString run = batchRunLog(card, target, "refused_by_admission_batch_run");
+    for (const auto& f : files)
+        EXPECT_EQ(run.count(f.name + ": " + f.cause), 1) << f.name.toStdString() << "\n" << run.toStdString();
+}
+
+// Without a decoder helper to start, every file of a load fails alike, through no fault of its own: the
+// series browser's log says so once for its folder, as the window's load says it once for its bracket,
+// and names no file with it.
+TEST_P(RefusedFilesTest, AHelperThatCannotBeStartedIsToldOnceByTheBatchAsByTheWindow) {
+    const QString card = m_dir.filePath("card");
+    const QStringList names = {"A.jpg", "B.jpg", "C.jpg"};
+    writeScene(card, 47, names);
+    open();
+    SHelperInUse guard{decodeapart::SetHelperForTest(m_dir.filePath("no helper"))};
+    const QString missing =
+        trLoad("Der Bilddecoder (%1) konnte nicht gestartet werden.").arg(decodeapart::HelperPath());
+    clearErrors();
+    m_pWindow->loadExposureLatitude({card + "/A.jpg", card + "/B.jpg", card + "/C.jpg"});
+    EXPECT_EQ(timesShown(missing), 1) << "by the window's load";
+    uitest::ProgressLogWatch watch;
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, card);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Logs().isEmpty(); }, 60000));
+        EXPECT_TRUE(titles().isEmpty());
+    });
+    ASSERT_EQ(watch.Logs().size(), 1);
+    const QString log = watch.Logs().first();
+    EXPECT_EQ(log.count(missing), 1) << log.toStdString();
+    for (const QString& name : names)
+        EXPECT_FALSE(log.contains(name)) << log.toStdString();
 }
 
 // A picture the program is started with, whose decoder helper hangs while it reads the header: the main

@@ -78,6 +78,7 @@ class HDRBatchLoadThread : public QThread {
     bool m_bNoPicture = false; ///< nothing decoded, and the content is of no image format at all
     bool m_bDamaged = false;   ///< the decoder told of damage (cut short, corrupt) though it gave pixels
     QString m_sFailure;        ///< the note of a file the decoder helper gave no picture of
+    QString m_sHelperMissing;  ///< the note that the decoder helper could not be started for the file
     QString m_sCause; ///< why the file gave no picture (refused unread, or too damaged to read), as loaded
 
     /// The window stops waiting for a decode that does not return: once it does, the thread frees its
@@ -249,6 +250,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     SLeftOut m_LeftOut;
     int m_iDamaged = 0; ///< pictures of the list that were read with damage (marked on their thumbnails)
     bool m_bLeftOutTold = false; ///< the series browser's log has named the files left out of this scan
+    /// the log of this load has said that the decoder helper could not be started
+    bool m_bHelperMissingTold = false;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     bool m_bPreviewsReady = false;
     int m_iPreviewFirst = -1, m_iPreviewSecond = -1;

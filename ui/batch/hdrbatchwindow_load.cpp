@@ -5,9 +5,10 @@
 #include "hdrbatchwindow.h"
 
 #include "MP_luminance.h"
+#include "admission.h"
 #include "batchrules.h"
 #include "buildform.h"
-#include "claimedsize.h"
+#include "decodeapart.h"
 #include "exposureseries.h"
 #include "imageloader.h"
 #include "labelledtext.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -160,29 +162,41 @@ void HDRBatchLoadThread::run() {
             ::close(fd);
     }
     QString unanswered; // why the decoder helper asked for the file's format gave no answer
+    decodeapart::Fault unansweredFault = decodeapart::Fault::None;
     FREE_IMAGE_FORMAT content = FIF_UNKNOWN;
     const FREE_IMAGE_FORMAT format =
-        m_iOpenError ? FIF_UNKNOWN : modelservices::ReadableFormat(m_sPath, &unanswered, &content);
-    // a file the loader refuses by its own header (a Photoshop file whose rows do not fit it among them)
-    // would make the library write past its memory, walk for ever or decode far more than the file holds
-    const claimedsize::SClaim claim =
-        format == FIF_UNKNOWN ? claimedsize::SClaim() : claimedsize::Read(m_sPath, format);
-    const bool refused = claim.fault != claimedsize::FAULT_NONE;
-    if (refused)
-        m_sCause = CLoadThread::RefusedText(claim);
-    if (format != FIF_UNKNOWN && !refused) {
+        m_iOpenError ? FIF_UNKNOWN
+                     : modelservices::ReadableFormat(m_sPath, &unanswered, &content, &unansweredFault);
+    // the checks of the window's load: a file it refuses is refused here with the same cause
+    const admission::SAdmission admitted =
+        format == FIF_UNKNOWN ? admission::SAdmission() : admission::Admit(m_sPath, format, false);
+    const bool refused = !admitted.refusal.isEmpty();
+    QString failure;
+    decodeapart::Fault fault = admitted.fault;
+    if (!unanswered.isEmpty()) {
+        failure = unanswered;
+        fault = unansweredFault;
+    } else if (refused) {
+        failure = admitted.refusal;
+    } else if (format != FIF_UNKNOWN) {
         m_pBitmap = CLoadThread::DecodeTellingDamage(
-            format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged, &m_sFailure);
+            format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged, &failure, &fault);
         // the decoders of uncompressed pictures read what there is and say nothing of the rest
-        m_bDamaged =
-            m_pBitmap && (m_bDamaged || claim.damaged || shortfile::EndsBeforeItsPixels(m_sPath, format));
-        if (!m_pBitmap && m_sFailure.isEmpty() && CLoadThread::GivesNothingWhenDamaged(format))
+        m_bDamaged = m_pBitmap && (m_bDamaged || admitted.claim.damaged ||
+                                   shortfile::EndsBeforeItsPixels(m_sPath, format));
+        if (!m_pBitmap && failure.isEmpty() && CLoadThread::GivesNothingWhenDamaged(format))
             m_sCause = CLoadThread::UnreadableText();
     }
-    if (!unanswered.isEmpty())
-        m_sFailure = unanswered;
-    m_bNoPicture = !m_pBitmap && !m_iOpenError && !refused && unanswered.isEmpty() &&
-                   lumivo::IsRegularFile(m_sPath) && content == FIF_UNKNOWN;
+    // a helper that cannot be started fails every file alike: the window says so once for the load
+    if (fault == decodeapart::Fault::HelperMissing)
+        m_sHelperMissing = failure;
+    else
+        m_sFailure = failure;
+    // a file of no picture format by its content that was taken by its name: whatever its reading said, it
+    // holds no picture (unless its own header was refused, or nothing could read it)
+    m_bNoPicture = !m_pBitmap && !m_iOpenError && unanswered.isEmpty() && m_sHelperMissing.isEmpty() &&
+                   admitted.claim.fault == claimedsize::FAULT_NONE && lumivo::IsRegularFile(m_sPath) &&
+                   content == FIF_UNKNOWN;
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
 }
@@ -332,6 +346,7 @@ void HDRBatchWindow::stopImageLoading() {
     m_LeftOut = SLeftOut();
     m_iDamaged = 0;
     m_bLeftOutTold = false;
+    m_bHelperMissingTold = false;
     m_bLoading = false;
     updateLeftOutButton();
     m_pProgressBar->setValue(0);
@@ -369,7 +384,12 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     else if (thread->m_bNoPicture)
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, tr("Der Inhalt der Datei ist kein Bild."),
                  PROGRESS_ERROR);
-    else if (!thread->m_sFailure.isEmpty())
+    else if (!thread->m_sHelperMissing.isEmpty()) {
+        // no fault of the file's, and the same for every file: said once for the load
+        ++m_LeftOut.unreadable;
+        if (!std::exchange(m_bHelperMissingTold, true))
+            m_SourceFaults << SMessage{PROGRESS_BATCH, thread->m_sHelperMissing, PROGRESS_ERROR, -1.f};
+    } else if (!thread->m_sFailure.isEmpty())
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sFailure, PROGRESS_ERROR);
     else {
         // no progress window shows these lines now: the run's log names the files later (or, when the

@@ -35,7 +35,7 @@ struct HDRExifDockwidget::SRead {
 };
 
 HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags) {
+    : HDRDockWidget(title, parent, flags), m_pCallOff(std::make_shared<decodeapart::CCallOff>()) {
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     const int side = DockWidth();
@@ -93,12 +93,11 @@ int HDRExifDockwidget::MetadataHeldForTest() { return s_held.load(); }
 HDRExifDockwidget::~HDRExifDockwidget() {
     if (m_Reads.isEmpty())
         return;
-    // A read may wait on a decoder helper for its whole time allowance: the helpers are stopped, so that
-    // the tasks end at once and the program's end waits on none of them. What a read brought before is
-    // released here, what it brings from now on by its task.
-    const bool ending = decodeapart::Ending();
-    if (!ending)
-        decodeapart::EndAll();
+    // A read may wait on a decoder helper for its whole time allowance: the dock's reads are called off,
+    // their helpers killed, so that the tasks end at once and the program's end waits on none of them. A
+    // load or batch on another thread reads on, and a termination request stays the program's. What a read
+    // brought before is released here, what it brings from now on by its task.
+    m_pCallOff->End();
     for (const std::shared_ptr<SRead>& read : std::as_const(m_Reads)) {
         std::lock_guard<std::mutex> lock(read->mutex);
         read->abandoned = true;
@@ -109,8 +108,6 @@ HDRExifDockwidget::~HDRExifDockwidget() {
     }
     for (const std::shared_ptr<SRead>& read : std::as_const(m_Reads))
         read->task.waitForFinished();
-    if (!ending)
-        decodeapart::Resume();
 }
 
 void HDRExifDockwidget::UpdateExif(CExposure* image) {
@@ -142,9 +139,13 @@ void HDRExifDockwidget::UpdateExif(CExposure* image) {
         watcher->deleteLater();
         readEnded(path);
     });
-    read->task = QtConcurrent::run([read, path] {
+    read->task = QtConcurrent::run([read, path, callOff = m_pCallOff] {
         QString refusal;
-        FIBITMAP* bitmap = CExposure::ReadMetadata(path, &refusal);
+        FIBITMAP* bitmap = nullptr;
+        {
+            const decodeapart::CCallOff::CWithin within(*callOff);
+            bitmap = CExposure::ReadMetadata(path, &refusal);
+        }
         std::lock_guard<std::mutex> lock(read->mutex);
         if (read->abandoned) {
             if (bitmap)

@@ -14,6 +14,9 @@
 
 class CExposure;
 class HDRCollapsible;
+namespace decodeapart {
+class CCallOff;
+}
 class QLabel;
 class QTextBrowser;
 
@@ -24,7 +27,8 @@ class HDRExifDockwidget : public HDRDockWidget {
 
     HDRExifDockwidget(const QString& title, QWidget* parent = nullptr,
                       Qt::WindowFlags flags = Qt::WindowFlags());
-    /// Reads still under way are stopped (their decoder helpers with them) and their metadata released.
+    /// Reads still under way are stopped (their decoder helpers with them, no other read of the program)
+    /// and their metadata released.
     ~HDRExifDockwidget() override;
 
     /// Shows the image's metadata; null shows nothing new. Metadata not at hand are read from the file off
@@ -82,5 +86,7 @@ class HDRExifDockwidget : public HDRDockWidget {
     bool m_bHasTable = false;
     QMap<unsigned int, QString> m_Titles, m_Tables;
     QHash<QString, std::shared_ptr<SRead>> m_Reads; // the reads under way, by file
+    // What stops the dock's reads when it goes; shared with their tasks, which may outlive the dock's end
+    std::shared_ptr<decodeapart::CCallOff> m_pCallOff;
     QString m_WaitedPath; // the file whose read the latest UpdateExif waits for (empty: none)
 };
