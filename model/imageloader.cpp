@@ -211,6 +211,9 @@ QString CLoadThread::RefusedText(const claimedsize::SClaim& claim) {
                                           "Die Bilddatei ist beschädigt: Die Bildgröße, die sie "
                                           "angibt, ist unmöglich (ihr Bild endet, bevor es "
                                           "beginnt)."));
+    case claimedsize::FAULT_PARTS_OR_DEEP:
+        return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm liest keine OpenEXR-Dateien aus "
+                                                         "mehreren Teilen oder mit Tiefendaten."));
     case claimedsize::FAULT_NONE: break;
     }
     return QString();
