@@ -37,6 +37,8 @@ class CLoadThread : public QThread {
     bool IsDamaged() const { return m_bDamaged; }
     /// What the user reads of such a damaged picture.
     static QString DamagedText();
+    /// What the user reads of a file that holds no byte, whichever window reads it.
+    static QString EmptyText();
     /// What the user reads of a file refused before the library decodes it, its cause named.
     static QString RefusedText(const claimedsize::SClaim& claim);
 

@@ -621,6 +621,10 @@
         <translation>The program does not read multi-part or deep OpenEXR files.</translation>
     </message>
     <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
     </message>

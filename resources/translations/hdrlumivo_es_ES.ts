@@ -621,6 +621,10 @@
         <translation>El programa no lee archivos OpenEXR de varias partes ni con datos profundos.</translation>
     </message>
     <message>
+        <source>Die Datei ist leer.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
     </message>

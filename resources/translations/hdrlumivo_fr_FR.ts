@@ -621,6 +621,10 @@
         <translation>Le programme ne lit pas les fichiers OpenEXR à plusieurs parties ni ceux à données profondes.</translation>
     </message>
     <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
     </message>

@@ -621,6 +621,10 @@
         <translation>Il programma non legge i file OpenEXR composti da più parti o con dati profondi.</translation>
     </message>
     <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
     </message>

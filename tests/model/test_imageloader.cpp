@@ -283,7 +283,8 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
     const std::vector<Bad> bad = {
         {"cut.jpg", jpeg.left(jpeg.size() / 3), ""},
         {"cut.tif", tiff.left(tiff.size() / 3), ""},
-        {"zero.jpg", QByteArray(), "Datei ist kein Bild"},
+        {"zero.jpg", QByteArray(), "Die Datei ist leer."},
+        {"zero.exr", QByteArray(), "Die Datei ist leer."},
         {"claims.png", modeltest::pngHeaderClaiming(100000, 100000), "Bild ist zu groß"},
     };
     CImageLoader loader;
@@ -320,17 +321,19 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
             FreeImage_Unload(b);
         }
     }
-    EXPECT_EQ(loader.GetBitmap(4), nullptr);
-    EXPECT_TRUE(log.has("x.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+    // an empty file is told as that alone
+    EXPECT_FALSE(log.has("zero.jpg: Datei ist kein Bild"));
     EXPECT_EQ(loader.GetBitmap(5), nullptr);
+    EXPECT_TRUE(log.has("x.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+    EXPECT_EQ(loader.GetBitmap(6), nullptr);
     // a link to a picture that is gone: the picture is missing, not a file of another kind
     EXPECT_TRUE(log.has("dangling.jpg: Datei nicht gefunden: Die Verknüpfung zeigt auf " + file("gone.jpg") +
                             ", dort ist keine Datei.",
                         MESSAGE_ERROR));
-    for (size_t i : {size_t(6), size_t(7)}) {
+    for (size_t i : {size_t(7), size_t(8)}) {
         FIBITMAP* b = loader.GetBitmap(i);
         ASSERT_NE(b, nullptr) << i;
-        EXPECT_EQ(FreeImage_GetWidth(b), i == 6 ? 31u : 30u);
+        EXPECT_EQ(FreeImage_GetWidth(b), i == 7 ? 31u : 30u);
         FreeImage_Unload(b);
     }
 

@@ -183,6 +183,11 @@ void HDRBatchLoadThread::run() {
         m_sFailure = unanswered;
     m_bNoPicture = !m_pBitmap && !m_iOpenError && !refused && unanswered.isEmpty() &&
                    lumivo::IsRegularFile(m_sPath) && content == FIF_UNKNOWN;
+    // an empty file is told as that, as a bracket tells it
+    if (m_bNoPicture && info.st_size == 0) {
+        m_bNoPicture = false;
+        m_sCause = CLoadThread::EmptyText();
+    }
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
 }
