@@ -1173,7 +1173,11 @@ TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
 // Each picture type the program opens, as the library writes it (or, where it writes none, as other
 // programs do), and files only a RAW parse could tell: the program gives the library's answer, from the
 // signature alone where that settles it, else from the decoder helper (TIFF, which may be a camera's RAW
-// file, Targa, RAW, and formats the library asks only after its RAW reader).
+// file, Targa, RAW, and formats the library asks only after its RAW reader). Files whose signature leaves
+// the answer open go to the helper too: a PICT file whose preamble reads as a Targa header (the library
+// asks Targa first), a FORM of no picture, a PCX header of an unknown version, an icon directory of no
+// picture. A picture whose first bytes hold "/* XPM */" is of its own signature's format, where the
+// library would call it XPM.
 TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureReadHere) {
     const testimg::Image16 ramp = testimg::colourRamp(32, 32); // a size every writer takes, icons among them
     // written by the library in a child of its own: one of its writers keeps a block it never frees, which
@@ -1200,11 +1204,22 @@ TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureRea
     dng = modeltest::readBytes(file("shot.dng"));
     QByteArray panasonicLike("IIU\0", 4);
     panasonicLike += QByteArray(74, '\x5A');
+    // a PICT file whose 512 bytes before its picture read as a Targa header (no colour map, true colour,
+    // 32 x 32 pixels of 24 bits): the library asks Targa first
+    QByteArray pictAsTarga = testimg::pictFile(ramp);
+    for (const auto& [at, value] : {std::pair{2, 2}, {12, 32}, {14, 32}, {16, 24}})
+        pictAsTarga[at] = char(value);
+    const QByteArray text(200, 'x'), aiff = QByteArray("FORM\0\0\0\xD2", 8) + "AIFFCOMM" + text;
+    // a Radiance picture with a comment line of "/* XPM */": the library looks for that text in the first
+    // 256 bytes and asks XPM before HDR; the program reads the picture by its own signature
+    QByteArray hdr = saved(FIF_HDR, floats());
+    hdr.insert(hdr.indexOf('\n') + 1, "# /* XPM */\n");
     struct Case {
         const char* name;
         QByteArray bytes;
-        FREE_IMAGE_FORMAT library; // what the library tells
-        bool bySignature;          // told here from the signature
+        FREE_IMAGE_FORMAT library;            // what the library tells
+        bool bySignature;                     // told here from the signature
+        FREE_IMAGE_FORMAT ours = FIF_UNKNOWN; // what the program tells where it differs on purpose
     };
     const std::vector<Case> cases = {
         {"a.jpg", saved(FIF_JPEG, eight()), FIF_JPEG, true},
@@ -1233,6 +1248,12 @@ TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureRea
         {"shot.dng", dng, FIF_RAW, false},
         {"odd.raw", panasonicLike, FIF_UNKNOWN, false},
         {"note.jpg", QByteArray("Einkaufsliste: Brot, Milch\n"), FIF_UNKNOWN, false},
+        // where the fixed bytes do not settle it, the helper asks the library
+        {"targa.pict", pictAsTarga, FIF_TARGA, false},
+        {"sound.aiff", aiff, FIF_UNKNOWN, false},
+        {"version 7.pcx", QByteArray("\x0A\x07\x01\x08", 4) + text, FIF_UNKNOWN, false},
+        {"no pictures.ico", QByteArray("\0\0\1\0\0\0", 6) + text, FIF_UNKNOWN, false},
+        {"xpm comment.hdr", hdr, FIF_XPM, true, FIF_HDR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1240,11 +1261,11 @@ TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureRea
         const QByteArray path = QFile::encodeName(file(c.name));
         ASSERT_EQ(FreeImage_GetFileType(path.constData(), 0), c.library);
         const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.constData());
-        EXPECT_EQ(filesignature::Format(bytes, size_t(c.bytes.size())),
-                  c.bySignature ? c.library : FIF_UNKNOWN);
-        EXPECT_EQ(filesignature::OfFile(file(c.name)), c.bySignature ? c.library : FIF_UNKNOWN);
+        const FREE_IMAGE_FORMAT told = c.ours != FIF_UNKNOWN ? c.ours : c.library;
+        EXPECT_EQ(filesignature::Format(bytes, size_t(c.bytes.size())), c.bySignature ? told : FIF_UNKNOWN);
+        EXPECT_EQ(filesignature::OfFile(file(c.name)), c.bySignature ? told : FIF_UNKNOWN);
         QString failure;
-        EXPECT_EQ(modelservices::ContentFormat(file(c.name), &failure), c.library);
+        EXPECT_EQ(modelservices::ContentFormat(file(c.name), &failure), told);
         EXPECT_EQ(failure.toStdString(), "");
     }
 }
