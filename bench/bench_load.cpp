@@ -6,9 +6,11 @@
 // nothing, Adobe RGB, the preselected one, and ProPhoto RGB). One exposure of the bracket loads as the
 // series takes it, once in sRGB and once with the profile of a wide-gamut camera (Display P3), whose
 // colours the preparation converts into sRGB: the two should stay within 1.5 times of each other. The
-// benchmark writes its own files into a temporary folder first.
+// benchmark writes its own files into a temporary folder first. Also the check every JPEG passes before its
+// decode, alone.
 #include "MP_state.h"
 #include "buildform.h"
+#include "claimedsize.h"
 #include "exposure.h"
 #include "imageloader.h"
 #include "modelservices.h"
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -230,6 +233,43 @@ void BM_LoadExposureInItsProfile(benchmark::State& state) {
         benchmark::Counter(double(kWidth) * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// A 24 MP exposure with a camera's fine grain, written at a camera's quality: about as many coded bytes
+// as a camera's JPEG of that size.
+QString g_grainy;
+
+void writeGrainy() {
+    FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
+    uint32_t seed = 0x9E3779B9u;
+    for (int y = 0; y < kHeight; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b, y);
+        for (int x = 0; x < 3 * kWidth; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = BYTE(64 + (x / 3 * 128) / kWidth + int(seed >> 27));
+        }
+    }
+    g_grainy = g_dir->filePath("grainy.jpg");
+    FreeImage_Save(FIF_JPEG, b, QFile::encodeName(g_grainy).constData(), 95);
+    FreeImage_Unload(b);
+}
+
+// The check every JPEG passes before its decode: its segments walked, past the coded data of its scans,
+// to the end of its picture, as the page cache holds the file after a load. range(0): 0 = an exposure of
+// the bracket, 1 = the grainy exposure.
+void BM_CheckJpegBeforeDecode(benchmark::State& state) {
+    const QString path = state.range(0) == 0 ? g_paths[0] : g_grainy;
+    const QFile file(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(claimedsize::Read(path, FIF_JPEG));
+    state.counters["MB/s"] =
+        benchmark::Counter(double(file.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(BM_CheckJpegBeforeDecode)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("grainy")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Arg(0)->Arg(1)->ArgName("allthreads")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPreviewLuminance)
     ->Arg(0)
@@ -280,6 +320,7 @@ int main(int argc, char** argv) {
     g_dir = &dir;
     writeBracket();
     writeProfiled();
+    writeGrainy();
     writeTiffBracket();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -59,6 +59,9 @@ QString RefusedText(const claimedsize::SClaim& claim) {
         return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Die Bildgröße, die sie "
                                                        "angibt, ist unmöglich (ihr Bild endet, bevor es "
                                                        "beginnt)."));
+    case claimedsize::FAULT_PARTS_OR_DEEP:
+        return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm liest keine OpenEXR-Dateien aus "
+                                                       "mehreren Teilen oder mit Tiefendaten."));
     case claimedsize::FAULT_NONE: break;
     }
     return QString();

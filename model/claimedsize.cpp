@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -88,12 +89,47 @@ bool exifHoldsTogether(const QByteArray& block) {
     return true;
 }
 
-// A JPEG from `at` on, walked segment by segment as libjpeg reads its header, up to its picture data: the
-// frame's header gives the size, and every Exif block, wherever it stands, must hold its directories; an
-// APP1 segment the file's end cuts off is damaged. Only the markers and lengths are read, and the bodies of
-// APP1 segments. Coded by Huffman, a complete picture needs at least one bit for every block of its least
-// sampled component, which covers at most 32 x 32 pixels; an arithmetic coding can need less, and is taken
-// as it is.
+// The place of the marker that ends the coded data of a JPEG scan starting at `from`, or the file's end.
+// In the coded data a byte 0xFF is followed by a zero (a stuffed 0xFF), a restart marker or further
+// 0xFF bytes that fill up to a marker. Read in blocks and searched with memchr: a picture's coded data are
+// most of its file, and every JPEG the program opens is walked so.
+int64_t scanEnd(QFile& file, int64_t from) {
+    constexpr int64_t kBlock = 1 << 20;
+    QByteArray block;
+    for (int64_t at = from;;) {
+        if (!file.seek(at))
+            return file.size();
+        block = file.read(kBlock);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(block.constData());
+        const auto n = size_t(block.size());
+        size_t i = 0;
+        while (const void* found = std::memchr(bytes + i, 0xFF, n - i)) {
+            i = size_t(static_cast<const unsigned char*>(found) - bytes);
+            if (i + 1 == n)
+                break; // what follows it is in the next block
+            const unsigned next = bytes[i + 1];
+            if (next == 0xFF)
+                ++i;
+            else if (next == 0x00 || (next >= 0xD0 && next <= 0xD7))
+                i += 2;
+            else
+                return at + int64_t(i);
+        }
+        // the next block starts at a 0xFF left at this one's end, or past it
+        const int64_t step = i + 1 == n ? int64_t(i) : int64_t(n);
+        if (step == 0)
+            return file.size();
+        at += step;
+    }
+}
+
+// A JPEG from `at` on, walked segment by segment as libjpeg reads it, past the coded data of each scan,
+// up to the end of its picture: the frame's header gives the size, and every Exif block, wherever it
+// stands (a progressive picture carries segments between its scans too, and the library reads those as
+// well), must hold its directories; an APP1 segment the file's end cuts off is damaged. Only the markers
+// and lengths are read, the bodies of APP1 segments, and the coded data in large blocks. Coded by Huffman,
+// a complete picture needs at least one bit for every block of its least sampled component, which covers
+// at most 32 x 32 pixels; an arithmetic coding can need less, and is taken as it is.
 SClaim jpegClaim(QFile& file, int64_t at) {
     const int64_t size = file.size();
     const auto bytesAt = [&file](int64_t from, int64_t n) {
@@ -123,14 +159,18 @@ SClaim jpegClaim(QFile& file, int64_t at) {
             i += 2;
             continue;
         }
-        if (marker == 0xDA || marker == 0xD9)
+        if (marker == 0xD9)
             return frame;
         const int64_t length = head.size() < 4 ? -1 : int64_t(byte(2) << 8 | byte(3));
         const int64_t end = i + 2 + length;
         if (marker == 0xE1 && (length < 0 || end > size))
             return fault(FAULT_CUT_DESCRIPTION);
         if (length < 2)
-            return frame; // the library gives up on it by itself
+            return frame;     // the library gives up on it by itself
+        if (marker == 0xDA) { // a scan's header, then its coded data
+            i = scanEnd(file, end);
+            continue;
+        }
         const bool isFrame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame && !framed) {
@@ -258,6 +298,23 @@ struct SExrPicture {
     };
     std::vector<SChannel> channels;
     bool channelsKnown = false;
+    // of a tiled picture: the tiles' size and how its levels are laid out and rounded
+    int64_t tileWidth = 0, tileHeight = 0;
+    int levelMode = -1, rounding = -1;
+
+    // the bytes of one pixel in every channel, where every channel has a sample in every pixel, as a
+    // tiled picture's must; -1 where the channel list is not known or not so
+    int64_t pixelBytes() const {
+        if (!channelsKnown)
+            return -1;
+        int64_t bytes = 0;
+        for (const SChannel& c : channels) {
+            if (c.xSampling != 1 || c.ySampling != 1)
+                return -1;
+            bytes += c.bytes;
+        }
+        return bytes;
+    }
 
     // The bytes row y takes uncompressed, its channels one after the other: a channel has samples in the
     // rows and columns that are multiples of its sampling. -1 where the channel list is not known.
@@ -298,13 +355,38 @@ void readChannels(const QByteArray& list, SExrPicture* picture) {
     }
 }
 
+// An OpenEXR file whose table of its blocks' places alone would need more bytes than the file has: far too
+// small for the size of its data window.
+SClaim tableTooLarge(const SExrPicture& picture) {
+    SClaim claim;
+    claim.fault = FAULT_TOO_SMALL;
+    claim.width = unsigned(std::min<int64_t>(picture.right - picture.left + 1, UINT32_MAX));
+    claim.height = unsigned(std::min<int64_t>(picture.bottom - picture.top + 1, UINT32_MAX));
+    return claim;
+}
+
+// Whether the blocks of an uncompressed OpenEXR file, each from its place to its end, follow one another
+// from the table's end on with no gap: the reader takes as many bytes as a block's length says, so a
+// block that ends after the next one starts gives that block's first bytes as its own samples, and one
+// followed by a gap holds bytes its rows do not take.
+bool oneAfterAnother(std::vector<std::pair<uint64_t, uint64_t>> spans, uint64_t tableEnd) {
+    std::sort(spans.begin(), spans.end());
+    for (const auto& [at, end] : spans) {
+        if (at != tableEnd)
+            return false;
+        tableEnd = end;
+    }
+    return true;
+}
+
 // The rows of a single-part OpenEXR file of scan lines: after its header, a table of where each block of
 // rows starts, in the order of the blocks' first rows; each block is its first row, the length of its
 // coded data and the data. An uncompressed block's data are its rows as they are, and so must be as long
 // as its rows take: of a data window wider than its rows, the reader takes the next row's samples and
-// bytes past the block. A table that points at no block of the row it stands for is read anew by
-// OpenEXR's reader, which then walks the blocks one after the other: when that walk finds every block, the
-// picture reads whole, but the file is damaged; when it does not, rows of the picture are missing.
+// bytes past the block; and the blocks must follow one another with no gap nor overlap. A table that
+// points at no block of the row it stands for is read anew by OpenEXR's reader, which then walks the
+// blocks one after the other: when that walk finds every block, the picture reads whole, but the file is
+// damaged; when it does not, rows of the picture are missing.
 SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     // rows per block of each compression OpenEXR knows: none, RLE, ZIPS, ZIP, PIZ, PXR24, B44, B44A, DWAA,
     // DWAB
@@ -316,14 +398,8 @@ SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     const uint64_t size = uint64_t(file.size());
     const int64_t rows = blockRows[compression];
     const uint64_t blocks = uint64_t((lastRow - firstRow) / rows + 1);
-    if (tableAt > size || blocks > (size - tableAt) / 8) {
-        // not even the table fits
-        SClaim claim;
-        claim.fault = FAULT_TOO_SMALL;
-        claim.width = unsigned(std::min<int64_t>(picture.right - picture.left + 1, UINT32_MAX));
-        claim.height = unsigned(std::min<int64_t>(lastRow - firstRow + 1, UINT32_MAX));
-        return claim;
-    }
+    if (tableAt > size || blocks > (size - tableAt) / 8)
+        return tableTooLarge(picture);
     const uint64_t tableEnd = tableAt + 8 * blocks;
     if (!file.seek(qint64(tableAt)))
         return {};
@@ -346,6 +422,7 @@ SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
         return compression != 0 || needed < 0 || int64_t(end - at - 8) == needed;
     };
     bool whole = uint64_t(table.size()) == 8 * blocks;
+    std::vector<std::pair<uint64_t, uint64_t>> spans; // each block's place and end
     for (uint64_t i = 0; whole && i < blocks; ++i) {
         const uint64_t at = qFromLittleEndian<quint64>(table.constData() + 8 * i);
         uint64_t end = 0;
@@ -353,9 +430,10 @@ SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
         whole = at >= tableEnd && block(at, &row, &end) && row == firstRow + int64_t(i) * rows;
         if (whole && !fits(row, at, end))
             return fault(FAULT_ROW_MISFIT);
+        spans.emplace_back(at, end);
     }
     if (whole)
-        return {};
+        return compression == 0 && !oneAfterAnother(spans, tableEnd) ? fault(FAULT_ROW_MISFIT) : SClaim();
     std::vector<bool> found(blocks, false);
     for (uint64_t i = 0, at = tableEnd; i < blocks; ++i) {
         int64_t row = 0;
@@ -375,12 +453,159 @@ SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     return claim;
 }
 
-// An OpenEXR file: its magic number and version, then its headers (one, or those of its parts, closed by
-// an empty one), each a list of attributes closed by an empty name. An attribute is its name and its
-// type's name, each closed by a zero byte within its longest length, then the length of its value and
-// the value. Every value must lie within the file: OpenEXR's reader takes a damaged length as it stands
-// and reads towards it for minutes. A data window that ends before it starts claims no size a picture can
-// have. The rows of a file of one part in scan lines must all be there.
+// A level of a tiled OpenEXR picture: its number in x and y, its size, its tiles in a row and in a column,
+// and the place of its first tile in the table of the tiles' places.
+struct SExrLevel {
+    int64_t x, y, width, height, columns, rows;
+    uint64_t first;
+};
+
+// The levels of a tiled OpenEXR picture in the order of its table of the tiles' places: one; or one a
+// halving of both sides; or, for x and y apart, the levels in x within those in y. Each level's tiles
+// stand in the table row by row. Empty where the picture's description is not one the library reads.
+std::vector<SExrLevel> exrLevels(const SExrPicture& picture) {
+    if (!picture.window || picture.tileWidth < 1 || picture.tileHeight < 1 || picture.levelMode < 0 ||
+        picture.levelMode > 2 || picture.rounding < 0 || picture.rounding > 1)
+        return {};
+    const int64_t width = picture.right - picture.left + 1, height = picture.bottom - picture.top + 1;
+    const bool up = picture.rounding == 1;
+    // the number of levels of a side of n, halved and rounded as the picture says, down to 1
+    const auto levels = [up](int64_t n) {
+        int64_t count = 1;
+        for (int64_t size = n; size > 1; ++count)
+            size = up ? (size + 1) / 2 : size / 2;
+        return count;
+    };
+    const auto levelSize = [up](int64_t n, int64_t level) {
+        const int64_t size = up ? (n + (int64_t(1) << level) - 1) >> level : n >> level;
+        return std::max<int64_t>(size, 1);
+    };
+    std::vector<std::pair<int64_t, int64_t>> numbers;
+    if (picture.levelMode == 0) {
+        numbers.emplace_back(0, 0);
+    } else if (picture.levelMode == 1) {
+        for (int64_t l = 0; l < levels(std::max(width, height)); ++l)
+            numbers.emplace_back(l, l);
+    } else {
+        for (int64_t ly = 0; ly < levels(height); ++ly)
+            for (int64_t lx = 0; lx < levels(width); ++lx)
+                numbers.emplace_back(lx, ly);
+    }
+    // more tiles than any file holds places of: counted no further, so no sum runs over
+    constexpr uint64_t kMany = uint64_t(1) << 62;
+    std::vector<SExrLevel> result;
+    uint64_t first = 0;
+    for (const auto& [lx, ly] : numbers) {
+        const int64_t w = levelSize(width, lx), h = levelSize(height, ly);
+        const int64_t columns = (w + picture.tileWidth - 1) / picture.tileWidth,
+                      rows = (h + picture.tileHeight - 1) / picture.tileHeight;
+        result.push_back({lx, ly, w, h, columns, rows, first});
+        const uint64_t tiles =
+            uint64_t(columns) > kMany / uint64_t(rows) ? kMany : uint64_t(columns) * uint64_t(rows);
+        first = std::min(first + tiles, kMany);
+    }
+    return result;
+}
+
+// The tiles of a single-part tiled OpenEXR file: after its header, a table of where each tile starts, in
+// the order of exrLevels; each tile is its column, row and level numbers, the length of its coded data
+// and the data. As in a file of scan lines, an uncompressed tile's data are its pixels as they are and
+// must be exactly as long as they take (every channel of a tiled picture has a sample in every pixel), and
+// the tiles must follow one another with no gap nor overlap. A table that points at no tile of its place
+// is read anew by walking the tiles one after the other, as for scan lines.
+SClaim exrTiled(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
+    const uint64_t size = uint64_t(file.size());
+    const std::vector<SExrLevel> levels = exrLevels(picture);
+    if (levels.empty() || picture.compression < 0 || picture.compression > 9 || tableAt > size)
+        return {}; // the library refuses it by itself
+    const uint64_t most = (size - tableAt) / 8;
+    const SExrLevel& last = levels.back();
+    if (last.first > most || uint64_t(last.columns) > most || uint64_t(last.rows) > most ||
+        uint64_t(last.columns) * uint64_t(last.rows) > most - last.first)
+        return tableTooLarge(picture);
+    const uint64_t count = last.first + uint64_t(last.columns) * uint64_t(last.rows),
+                   tableEnd = tableAt + 8 * count;
+    if (!file.seek(qint64(tableAt)))
+        return {};
+    const QByteArray table = file.read(qint64(8 * count));
+    // the pixels of the tile at `index` in the table
+    const auto pixelsOf = [&levels, &picture](uint64_t index) {
+        const auto level = std::prev(std::upper_bound(
+            levels.begin(), levels.end(), index, [](uint64_t i, const SExrLevel& l) { return i < l.first; }));
+        const auto x = int64_t(index - level->first) % level->columns,
+                   y = int64_t(index - level->first) / level->columns;
+        return std::min(picture.tileWidth, level->width - x * picture.tileWidth) *
+               std::min(picture.tileHeight, level->height - y * picture.tileHeight);
+    };
+    // the place in the table of the tile at `at`, and its data's end; false where the file cannot hold it
+    // (its place is then `count` where the tile is none of the picture's)
+    const auto tileAt = [&](uint64_t at, uint64_t* index, uint64_t* end) {
+        *index = 0;
+        if (at < tableEnd || at > size || size - at < 20 || !file.seek(qint64(at)))
+            return false;
+        const QByteArray bytes = file.read(20);
+        if (bytes.size() < 20)
+            return false;
+        int32_t fields[5];
+        for (int k = 0; k < 5; ++k)
+            fields[k] = qFromLittleEndian<int32_t>(bytes.constData() + 4 * k);
+        const auto level = std::find_if(levels.begin(), levels.end(), [&fields](const SExrLevel& l) {
+            return l.x == fields[2] && l.y == fields[3];
+        });
+        if (level == levels.end() || fields[0] < 0 || fields[0] >= level->columns || fields[1] < 0 ||
+            fields[1] >= level->rows) {
+            *index = count;
+            return false;
+        }
+        *index = level->first + uint64_t(fields[1]) * uint64_t(level->columns) + uint64_t(fields[0]);
+        *end = at + 20 + uint64_t(std::max(fields[4], 0));
+        return fields[4] >= 0 && *end <= size;
+    };
+    const int64_t pixelBytes = picture.pixelBytes();
+    // whether the data from `at` to `end` hold exactly the tile's pixels, where it is uncompressed
+    const auto fits = [&](uint64_t index, uint64_t at, uint64_t end) {
+        if (picture.compression != 0 || pixelBytes <= 0)
+            return true;
+        const uint64_t bytes = end - at - 20;
+        return bytes % uint64_t(pixelBytes) == 0 && bytes / uint64_t(pixelBytes) == uint64_t(pixelsOf(index));
+    };
+    bool whole = uint64_t(table.size()) == 8 * count;
+    std::vector<std::pair<uint64_t, uint64_t>> spans;
+    for (uint64_t i = 0; whole && i < count; ++i) {
+        const uint64_t at = qFromLittleEndian<quint64>(table.constData() + 8 * i);
+        uint64_t index = 0, end = 0;
+        whole = tileAt(at, &index, &end) && index == i;
+        if (whole && !fits(index, at, end))
+            return fault(FAULT_ROW_MISFIT);
+        spans.emplace_back(at, end);
+    }
+    if (whole)
+        return picture.compression == 0 && !oneAfterAnother(spans, tableEnd) ? fault(FAULT_ROW_MISFIT)
+                                                                             : SClaim();
+    std::vector<bool> found(count, false);
+    for (uint64_t i = 0, at = tableEnd; i < count; ++i) {
+        uint64_t index = 0, end = 0;
+        if (!tileAt(at, &index, &end))
+            return fault(index == count ? FAULT_ROWS_MISSING : FAULT_CUT_ROWS);
+        if (found[index])
+            return fault(FAULT_ROWS_MISSING);
+        if (!fits(index, at, end))
+            return fault(FAULT_ROW_MISFIT);
+        found[index] = true;
+        at = end;
+    }
+    SClaim claim;
+    claim.damaged = true;
+    return claim;
+}
+
+// An OpenEXR file: its magic number and version, then its header, a list of attributes closed by an empty
+// name. An attribute is its name and its type's name, each closed by a zero byte within its longest
+// length, then the length of its value and the value. Every value must lie within the file: OpenEXR's
+// reader takes a damaged length as it stands and reads towards it for minutes. A data window that ends
+// before it starts claims no size a picture can have. The rows or tiles of the file must all be there. A
+// file of several parts or of deep data is not read: the library's reader takes only the first part of
+// the one, and the other has samples of no fixed number a pixel.
 SClaim exrClaim(QFile& file) {
     const uint64_t size = uint64_t(file.size());
     const Head head(file, 8);
@@ -389,10 +614,11 @@ SClaim exrClaim(QFile& file) {
     const uint32_t flags = head.le32(4);
     if ((flags & 0xff) != 2 || (flags & ~0x1effu) != 0)
         return {}; // a version the library refuses by itself
+    // a file of several parts or of deep data: OpenEXR's reader of pictures reads neither as it is
+    if ((flags & 0x1800) != 0)
+        return fault(FAULT_PARTS_OR_DEEP);
     const qsizetype longest = (flags & 0x400) ? 255 : 31;
-    const bool parts = (flags & 0x1000) != 0;
-    // neither tiles nor deep data: scan lines alone
-    const bool scanLines = (flags & 0x1a00) == 0;
+    const bool tiled = (flags & 0x200) != 0;
     filebytes::Stream bytes(file, 8);
     // a name closed by its zero byte: false for a name too long, -1 for the file's end within it
     const auto name = [&bytes, longest](QByteArray* text) {
@@ -407,58 +633,57 @@ SClaim exrClaim(QFile& file) {
     };
     // of a channel list longer than this, the channels are left unknown
     constexpr uint32_t kLongestChannelList = 1 << 16;
-    for (;;) {
-        SExrPicture picture;
-        bool empty = true;
-        for (QByteArray attribute, type;; empty = false) {
-            int end = name(&attribute);
-            if (end < 0)
+    SExrPicture picture;
+    for (QByteArray attribute, type;;) {
+        int end = name(&attribute);
+        if (end < 0)
+            return fault(FAULT_CUT_DESCRIPTION);
+        if (end > 0)
+            return fault(FAULT_UNREADABLE_DESCRIPTION);
+        if (attribute.isEmpty())
+            break; // the header's end
+        end = name(&type);
+        if (end < 0)
+            return fault(FAULT_CUT_DESCRIPTION);
+        if (end > 0 || type.isEmpty())
+            return fault(FAULT_UNREADABLE_DESCRIPTION);
+        uint32_t length = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int byte = bytes.next();
+            if (byte < 0)
                 return fault(FAULT_CUT_DESCRIPTION);
-            if (end > 0)
-                return fault(FAULT_UNREADABLE_DESCRIPTION);
-            if (attribute.isEmpty())
-                break; // the header's end
-            end = name(&type);
-            if (end < 0)
-                return fault(FAULT_CUT_DESCRIPTION);
-            if (end > 0 || type.isEmpty())
-                return fault(FAULT_UNREADABLE_DESCRIPTION);
-            uint32_t length = 0;
-            for (int i = 0; i < 4; ++i) {
-                const int byte = bytes.next();
-                if (byte < 0)
-                    return fault(FAULT_CUT_DESCRIPTION);
-                length |= uint32_t(byte) << (8 * i);
-            }
-            if (length > size - 8 - bytes.taken())
-                return fault(FAULT_CUT_DESCRIPTION);
-            uint32_t kept = 0;
-            if (attribute == "dataWindow" || attribute == "compression")
-                kept = std::min(length, 16u);
-            else if (attribute == "channels" && length <= kLongestChannelList)
-                kept = length;
-            const QByteArray value = bytes.read(kept);
-            if (!bytes.skip(length - uint32_t(value.size())))
-                return fault(FAULT_CUT_DESCRIPTION);
-            if (attribute == "dataWindow" && type == "box2i" && value.size() == 16) {
-                picture.left = qFromLittleEndian<int32_t>(value.constData());
-                picture.top = qFromLittleEndian<int32_t>(value.constData() + 4);
-                picture.right = qFromLittleEndian<int32_t>(value.constData() + 8);
-                picture.bottom = qFromLittleEndian<int32_t>(value.constData() + 12);
-                picture.window = true;
-                if (picture.right < picture.left || picture.bottom < picture.top)
-                    return fault(FAULT_IMPOSSIBLE_SIZE);
-            } else if (attribute == "compression" && type == "compression" && value.size() == 1) {
-                picture.compression = uint8_t(value[0]);
-            } else if (attribute == "channels" && type == "chlist") {
-                readChannels(value, &picture);
-            }
+            length |= uint32_t(byte) << (8 * i);
         }
-        if (!parts)
-            return scanLines ? exrRows(file, 8 + bytes.taken(), picture) : SClaim();
-        if (empty)
-            return {};
+        if (length > size - 8 - bytes.taken())
+            return fault(FAULT_CUT_DESCRIPTION);
+        uint32_t kept = 0;
+        if (attribute == "dataWindow" || attribute == "compression" || attribute == "tiles")
+            kept = std::min(length, 16u);
+        else if (attribute == "channels" && length <= kLongestChannelList)
+            kept = length;
+        const QByteArray value = bytes.read(kept);
+        if (!bytes.skip(length - uint32_t(value.size())))
+            return fault(FAULT_CUT_DESCRIPTION);
+        if (attribute == "dataWindow" && type == "box2i" && value.size() == 16) {
+            picture.left = qFromLittleEndian<int32_t>(value.constData());
+            picture.top = qFromLittleEndian<int32_t>(value.constData() + 4);
+            picture.right = qFromLittleEndian<int32_t>(value.constData() + 8);
+            picture.bottom = qFromLittleEndian<int32_t>(value.constData() + 12);
+            picture.window = true;
+            if (picture.right < picture.left || picture.bottom < picture.top)
+                return fault(FAULT_IMPOSSIBLE_SIZE);
+        } else if (attribute == "compression" && type == "compression" && value.size() == 1) {
+            picture.compression = uint8_t(value[0]);
+        } else if (attribute == "channels" && type == "chlist") {
+            readChannels(value, &picture);
+        } else if (attribute == "tiles" && type == "tiledesc" && value.size() == 9) {
+            picture.tileWidth = qFromLittleEndian<uint32_t>(value.constData());
+            picture.tileHeight = qFromLittleEndian<uint32_t>(value.constData() + 4);
+            picture.levelMode = uint8_t(value[8]) & 0x0F;
+            picture.rounding = uint8_t(value[8]) >> 4;
+        }
     }
+    return tiled ? exrTiled(file, 8 + bytes.taken(), picture) : exrRows(file, 8 + bytes.taken(), picture);
 }
 
 // A Photoshop file whose sections or rows do not fit its header would make the library's decoder write

@@ -1,9 +1,9 @@
 #pragma once
 // The size of the picture a file claims, read from the file's own header before the image library
 // decodes it, for the formats whose header the library cannot read alone (PICT, PCX, Targa, IFF) and for
-// JPEG; the attributes of an OpenEXR file's header; the sections and coded rows of a Photoshop file; and the
-// faults that make the library's decoder write past its memory, walk for ever or decode a picture far larger
-// than the file's bytes can hold: such a file is refused with its cause named.
+// JPEG; the attributes of an OpenEXR file's header and its rows or tiles; the sections and coded rows of a
+// Photoshop file; and the faults that make the library's decoder write past its memory, walk for ever or
+// decode a picture far larger than the file's bytes can hold: such a file is refused with its cause named.
 
 #include <FreeImage.h>
 
@@ -37,6 +37,8 @@ enum EFault {
     FAULT_EXIF_OVERRUNS,
     /// The size of its picture is impossible: its picture ends before it starts.
     FAULT_IMPOSSIBLE_SIZE,
+    /// It is an OpenEXR file of several parts or of deep data, which the program does not read.
+    FAULT_PARTS_OR_DEEP,
 };
 
 struct SClaim {

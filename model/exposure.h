@@ -167,7 +167,7 @@ class CExposure : public IExposure {
     bool HoldsMetadata() const { return m_bMetadataLoaded || m_pKeptMetadata; }
     /// The metadata of a file whose metadata the tables show (JPEG, PNG, TIFF, GIF; a RAW file's from its
     /// embedded preview), read in the decoder helper, as a bitmap without pixels; null for none. The file
-    /// passes the checks every load runs first (CLoadThread::Admit): for a file they refuse, or one the helper
+    /// passes the checks every load runs first (admission::Admit): for a file they refuse, or one the helper
     /// gave nothing of, refusal (when given) is the note the user reads of it. Takes as long as the helper:
     /// not for the window thread.
     static FIBITMAP* ReadMetadata(QString const& path, QString* refusal = nullptr);

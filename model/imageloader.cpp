@@ -146,6 +146,8 @@ bool CLoadThread::GivesNothingWhenDamaged(FREE_IMAGE_FORMAT type) {
     return type == FIF_EXR || type == FIF_J2K || type == FIF_JP2;
 }
 
+QString CLoadThread::EmptyText() { return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist leer.")); }
+
 QString CLoadThread::UnreadableText() {
     return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und "
                                                      "kann nicht gelesen werden."));
@@ -210,6 +212,8 @@ void CLoadThread::run() {
         // gone since it was chosen (moved, deleted, a card taken out) or never there: no question of
         // whether it is an image
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden")));
+    } else if (info.isFile() && info.size() == 0) {
+        Report(MESSAGE_ERROR, EmptyText());
     } else if (!unanswered.isEmpty()) {
         ReportFailure(unanswered, unansweredFault);
     } else if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type)) {

@@ -32,6 +32,8 @@ class CLoadThread : public QThread {
     bool IsDamaged() const { return m_bDamaged; }
     /// What the user reads of such a damaged picture.
     static QString DamagedText();
+    /// What the user reads of a file that holds no byte, whichever window reads it.
+    static QString EmptyText();
     /// Whether the library's decoder of the format gives nothing at all of a file whose header is damaged
     /// or that ends early (OpenEXR, JPEG 2000): no picture of it is a damaged file.
     static bool GivesNothingWhenDamaged(FREE_IMAGE_FORMAT type);

@@ -5743,6 +5743,10 @@
             <source>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</source>
             <translation>Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.</translation>
         </message>
+        <message>
+            <source>Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.</source>
+            <translation>Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.</translation>
+        </message>
     </context>
     <context>
         <name>HDRTonemappingListWidget</name>

@@ -617,6 +617,14 @@
         <translation>The image file is damaged: the picture size it claims is impossible (its picture ends before it starts).</translation>
     </message>
     <message>
+        <source>Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.</source>
+        <translation>The program does not read multi-part or deep OpenEXR files.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
     </message>

@@ -617,6 +617,14 @@
         <translation>El archivo de imagen está dañado: el tamaño de imagen que indica es imposible (su imagen termina antes de empezar).</translation>
     </message>
     <message>
+        <source>Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.</source>
+        <translation>El programa no lee archivos OpenEXR de varias partes ni con datos profundos.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
     </message>

@@ -617,6 +617,14 @@
         <translation>Le fichier image est endommagé&#xa0;: la taille d&apos;image qu&apos;il indique est impossible (son image se termine avant de commencer).</translation>
     </message>
     <message>
+        <source>Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.</source>
+        <translation>Le programme ne lit pas les fichiers OpenEXR à plusieurs parties ni ceux à données profondes.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
     </message>

@@ -617,6 +617,14 @@
         <translation>Il file immagine è danneggiato: la dimensione dell&apos;immagine che dichiara è impossibile (la sua immagine finisce prima di iniziare).</translation>
     </message>
     <message>
+        <source>Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.</source>
+        <translation>Il programma non legge i file OpenEXR composti da più parti o con dati profondi.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.</source>
         <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
     </message>

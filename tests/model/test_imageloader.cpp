@@ -53,6 +53,52 @@ void observe(QString const& path, bool started) {
     g_trace->events.emplace_back(path, started);
 }
 
+// The place of an OpenEXR file's table of its blocks' places: its header's end, one zero byte after the last
+// attribute's value.
+qsizetype exrTableAt(const QByteArray& exr) {
+    qsizetype at = 8;
+    while (exr[at] != '\0') {
+        at = exr.indexOf('\0', exr.indexOf('\0', at) + 1) + 1;
+        quint32 length = 0;
+        std::memcpy(&length, exr.constData() + at, 4);
+        at += 4 + qsizetype(length);
+    }
+    return at + 1;
+}
+
+// The bytes with a little-endian number of `size` bytes written at `at`.
+QByteArray withNumber(QByteArray bytes, qsizetype at, quint64 value, int size) {
+    std::memcpy(bytes.data() + at, &value, size_t(size));
+    return bytes;
+}
+
+// The place of the table's last entry of an OpenEXR file whose first block follows its table, and the
+// place of the block it points at.
+std::pair<qsizetype, qsizetype> exrLastBlock(const QByteArray& exr) {
+    quint64 first = 0, last = 0;
+    std::memcpy(&first, exr.constData() + exrTableAt(exr), 8);
+    std::memcpy(&last, exr.constData() + first - 8, 8);
+    return {qsizetype(first) - 8, qsizetype(last)};
+}
+
+// An OpenEXR file whose last block holds `bytes` fewer bytes at its end, and says so in its length, which
+// stands `lengthAt` bytes into the block.
+QByteArray withLastBlockCut(const QByteArray& exr, int lengthAt, int bytes) {
+    const qsizetype length = exrLastBlock(exr).second + lengthAt;
+    quint32 was = 0;
+    std::memcpy(&was, exr.constData() + length, 4);
+    return withNumber(exr.left(exr.size() - bytes), length, was - quint32(bytes), 4);
+}
+
+// An OpenEXR file whose blocks follow their table with `bytes` inserted (or, when negative, removed) just
+// before the last block, the table's last entry moved with it: the block before the last then holds more
+// bytes than its length says, or its length reaches into the last block.
+QByteArray withLastBlockMoved(const QByteArray& exr, int bytes) {
+    const auto [entry, last] = exrLastBlock(exr);
+    QByteArray moved = withNumber(exr, entry, quint64(last + bytes), 8);
+    return bytes >= 0 ? moved.insert(last, QByteArray(bytes, '\x5A')) : moved.remove(last + bytes, -bytes);
+}
+
 class ImageLoaderTest : public ModelTest {
   protected:
     void SetUp() override {
@@ -237,7 +283,8 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
     const std::vector<Bad> bad = {
         {"cut.jpg", jpeg.left(jpeg.size() / 3), ""},
         {"cut.tif", tiff.left(tiff.size() / 3), ""},
-        {"zero.jpg", QByteArray(), "Datei ist kein Bild"},
+        {"zero.jpg", QByteArray(), "Die Datei ist leer."},
+        {"zero.exr", QByteArray(), "Die Datei ist leer."},
         {"claims.png", modeltest::pngHeaderClaiming(100000, 100000), "Bild ist zu groß"},
     };
     CImageLoader loader;
@@ -274,17 +321,19 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
             FreeImage_Unload(b);
         }
     }
-    EXPECT_EQ(loader.GetBitmap(4), nullptr);
-    EXPECT_TRUE(log.has("x.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+    // an empty file is told as that alone
+    EXPECT_FALSE(log.has("zero.jpg: Datei ist kein Bild"));
     EXPECT_EQ(loader.GetBitmap(5), nullptr);
+    EXPECT_TRUE(log.has("x.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+    EXPECT_EQ(loader.GetBitmap(6), nullptr);
     // a link to a picture that is gone: the picture is missing, not a file of another kind
     EXPECT_TRUE(log.has("dangling.jpg: Datei nicht gefunden: Die Verknüpfung zeigt auf " + file("gone.jpg") +
                             ", dort ist keine Datei.",
                         MESSAGE_ERROR));
-    for (size_t i : {size_t(6), size_t(7)}) {
+    for (size_t i : {size_t(7), size_t(8)}) {
         FIBITMAP* b = loader.GetBitmap(i);
         ASSERT_NE(b, nullptr) << i;
-        EXPECT_EQ(FreeImage_GetWidth(b), i == 6 ? 31u : 30u);
+        EXPECT_EQ(FreeImage_GetWidth(b), i == 7 ? 31u : 30u);
         FreeImage_Unload(b);
     }
 
@@ -524,7 +573,8 @@ TEST_F(ImageLoaderTest, DamagedOpenExrAndJpeg2000FilesAreNamedAsDamaged) {
 // OpenEXR files of every compression the library writes (blocks of 1, 16 and 32 rows), their rows
 // damaged: cut in their middle or inside their last block, a block whose first row and length are zeros,
 // or the table of the blocks' places pointing at nothing, past the file's end or at another block; and
-// uncompressed files whose data window is a column wider or a row taller than their rows. A file that ends
+// uncompressed files whose data window is a column wider or a row taller than their rows, or whose block
+// before the last holds a sample (4 bytes) fewer or more than its length says. A file that ends
 // before its rows do, whose blocks leave rows out or whose rows do not fit its width, is refused with its
 // cause; one whose table alone is wrong, its rows all there one after the other, is marked as damaged (its
 // picture that of the sound file) or, where the library's reader gives nothing of it, named as unreadable.
@@ -543,21 +593,6 @@ TEST_F(ImageLoaderTest, OpenExrFilesWithRowsMissingAreNamedAsDamaged) {
         for (unsigned x = 0; x < w; ++x)
             row[x] = {0.05f + 3.0f * float(x) / float(w), 0.25f + float(y) / float(h), 0.5f};
     }
-    // the place of the table: the header's end, one zero byte after the last attribute's value
-    const auto tableAt = [](const QByteArray& exr) {
-        qsizetype at = 8;
-        while (exr[at] != '\0') {
-            at = exr.indexOf('\0', exr.indexOf('\0', at) + 1) + 1;
-            quint32 length = 0;
-            std::memcpy(&length, exr.constData() + at, 4);
-            at += 4 + qsizetype(length);
-        }
-        return at + 1;
-    };
-    const auto withNumber = [](QByteArray bytes, qsizetype at, quint64 value, int size) {
-        std::memcpy(bytes.data() + at, &value, size_t(size));
-        return bytes;
-    };
     enum EResult { SOUND, REFUSED, TABLE_WRONG };
     struct SCase {
         QString name;
@@ -581,7 +616,7 @@ TEST_F(ImageLoaderTest, OpenExrFilesWithRowsMissingAreNamedAsDamaged) {
         const QString whole = file(QString("%1.exr").arg(c.name));
         ASSERT_TRUE(FreeImage_Save(FIF_EXR, floats.get(), QFile::encodeName(whole).constData(), c.flags));
         const QByteArray exr = modeltest::readBytes(whole);
-        const qsizetype table = tableAt(exr);
+        const qsizetype table = exrTableAt(exr);
         quint64 first = 0, middle = 0;
         std::memcpy(&first, exr.constData() + table, 8);
         const qsizetype blocks = qsizetype(first - quint64(table)) / 8;
@@ -605,6 +640,9 @@ TEST_F(ImageLoaderTest, OpenExrFilesWithRowsMissingAreNamedAsDamaged) {
             const qsizetype box = exr.indexOf(QByteArray("dataWindow\0box2i\0", 17)) + 17 + 4;
             cases.push_back({name + " a column wider.exr", withNumber(exr, box + 8, w, 4), REFUSED, misfit});
             cases.push_back({name + " a row taller.exr", withNumber(exr, box + 12, h, 4), REFUSED, cutRows});
+            // a block before the last whose rows lack a sample or hold one more, its length as it was
+            cases.push_back({name + " a sample short.exr", withLastBlockMoved(exr, -4), REFUSED, misfit});
+            cases.push_back({name + " a sample long.exr", withLastBlockMoved(exr, 4), REFUSED, misfit});
         }
     }
     CImageLoader loader;
@@ -897,10 +935,22 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     psb[5] = 2; // the large kind: the layer section's length in eight bytes
     psb.replace(34, 4, QByteArray("\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xF0", 8));
     using testimg::PictFault;
+    // OpenEXR pictures in tiles of 4 x 4 pixels, the last column and row of tiles in part, in one tile of
+    // 16 x 16, and with chroma in every second row and column (of a picture whose sides are multiples of
+    // 2, as OpenEXR wants them)
+    using testimg::ExrLayout;
+    const QByteArray tiles = testimg::exrFile(tiny, ExrLayout::Tiles, 4),
+                     oneTile = testimg::exrFile(tiny, ExrLayout::Tiles, 16),
+                     chroma = testimg::exrFile(testimg::colourRamp(14, 8), ExrLayout::LuminanceChroma);
+    const QString misfit =
+        "Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.";
+    const QString notRead =
+        "Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.";
     struct SCase {
         const char* name;
         QByteArray bytes;
         QString said; // empty: loads
+        unsigned width = 13;
     };
     const std::vector<SCase> cases = {
         {"run past its row.pict", testimg::pictFile(tiny, PictFault::RunPastRowEnd), overruns},
@@ -926,7 +976,22 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"sound.tga", testimg::targaFile(tiny, true), ""},
         {"sound raw.tga", testimg::targaFile(tiny, false), ""},
         {"sound.iff", testimg::iffFile(tiny, true), ""},
-        {"sound.jpg", modeltest::readBytes(file("small.jpg")), ""},
+        {"sound.jpg", modeltest::readBytes(file("small.jpg")), "", 16},
+        // an uncompressed tile must hold exactly the samples of its pixels: the reader takes what its
+        // pixels need, past a tile that holds less
+        {"one tile of 8 bytes.exr", withLastBlockCut(oneTile, 16, 13 * 7 * 6 - 8), misfit},
+        {"last tile a sample short.exr", withLastBlockCut(tiles, 16, 2), misfit},
+        {"gap before its last tile.exr", withLastBlockMoved(tiles, 2), misfit},
+        {"last chroma row a sample short.exr", withLastBlockCut(chroma, 4, 2), misfit},
+        // the last tile says it is the first: the table points at no tile of its place, and the tiles
+        // one after the other hold the first twice and leave the last out
+        {"a tile twice.exr", withNumber(tiles, exrLastBlock(tiles).second, 0, 8),
+         "Die Bilddatei ist beschädigt: Zeilen ihres Bildes fehlen darin."},
+        {"several parts.exr", withNumber(chroma, 4, 0x1002, 4), notRead},
+        {"deep.exr", withNumber(chroma, 4, 0x802, 4), notRead},
+        {"sound tiled.exr", tiles, ""},
+        {"sound in one tile.exr", oneTile, ""},
+        {"sound chroma.exr", chroma, "", 14},
     };
     CImageLoader loader;
     writeAndLoad(loader, cases);
@@ -936,14 +1001,14 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         FIBITMAP* b = loader.GetBitmap(i);
         EXPECT_EQ(b == nullptr, !c.said.isEmpty());
         if (b) {
-            EXPECT_EQ(FreeImage_GetWidth(b), c.name == QString("sound.jpg") ? 16u : 13u);
+            EXPECT_EQ(FreeImage_GetWidth(b), c.width);
             FreeImage_Unload(b);
         }
         EXPECT_FALSE(loader.IsDamaged(i));
         if (!c.said.isEmpty()) {
             EXPECT_EQ(log.count(QString(c.name) + ": " + c.said, MESSAGE_ERROR), 1);
         }
-        EXPECT_EQ(log.count(QString(c.name) + ": Die Bilddatei ist beschädigt"), c.said.isEmpty() ? 0 : 1);
+        EXPECT_EQ(log.count(QString(c.name) + ": ", MESSAGE_ERROR), c.said.isEmpty() ? 0 : 1);
     }
 }
 
@@ -1108,7 +1173,11 @@ TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
 // Each picture type the program opens, as the library writes it (or, where it writes none, as other
 // programs do), and files only a RAW parse could tell: the program gives the library's answer, from the
 // signature alone where that settles it, else from the decoder helper (TIFF, which may be a camera's RAW
-// file, Targa, RAW, and formats the library asks only after its RAW reader).
+// file, Targa, RAW, and formats the library asks only after its RAW reader). Files whose signature leaves
+// the answer open go to the helper too: a PICT file whose preamble reads as a Targa header (the library
+// asks Targa first), a FORM of no picture, a PCX header of an unknown version, an icon directory of no
+// picture. A picture whose first bytes hold "/* XPM */" is of its own signature's format, where the
+// library would call it XPM.
 TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureReadHere) {
     const testimg::Image16 ramp = testimg::colourRamp(32, 32); // a size every writer takes, icons among them
     // written by the library in a child of its own: one of its writers keeps a block it never frees, which
@@ -1135,11 +1204,22 @@ TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureRea
     dng = modeltest::readBytes(file("shot.dng"));
     QByteArray panasonicLike("IIU\0", 4);
     panasonicLike += QByteArray(74, '\x5A');
+    // a PICT file whose 512 bytes before its picture read as a Targa header (no colour map, true colour,
+    // 32 x 32 pixels of 24 bits): the library asks Targa first
+    QByteArray pictAsTarga = testimg::pictFile(ramp);
+    for (const auto& [at, value] : {std::pair{2, 2}, {12, 32}, {14, 32}, {16, 24}})
+        pictAsTarga[at] = char(value);
+    const QByteArray text(200, 'x'), aiff = QByteArray("FORM\0\0\0\xD2", 8) + "AIFFCOMM" + text;
+    // a Radiance picture with a comment line of "/* XPM */": the library looks for that text in the first
+    // 256 bytes and asks XPM before HDR; the program reads the picture by its own signature
+    QByteArray hdr = saved(FIF_HDR, floats());
+    hdr.insert(hdr.indexOf('\n') + 1, "# /* XPM */\n");
     struct Case {
         const char* name;
         QByteArray bytes;
-        FREE_IMAGE_FORMAT library; // what the library tells
-        bool bySignature;          // told here from the signature
+        FREE_IMAGE_FORMAT library;            // what the library tells
+        bool bySignature;                     // told here from the signature
+        FREE_IMAGE_FORMAT ours = FIF_UNKNOWN; // what the program tells where it differs on purpose
     };
     const std::vector<Case> cases = {
         {"a.jpg", saved(FIF_JPEG, eight()), FIF_JPEG, true},
@@ -1168,6 +1248,12 @@ TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureRea
         {"shot.dng", dng, FIF_RAW, false},
         {"odd.raw", panasonicLike, FIF_UNKNOWN, false},
         {"note.jpg", QByteArray("Einkaufsliste: Brot, Milch\n"), FIF_UNKNOWN, false},
+        // where the fixed bytes do not settle it, the helper asks the library
+        {"targa.pict", pictAsTarga, FIF_TARGA, false},
+        {"sound.aiff", aiff, FIF_UNKNOWN, false},
+        {"version 7.pcx", QByteArray("\x0A\x07\x01\x08", 4) + text, FIF_UNKNOWN, false},
+        {"no pictures.ico", QByteArray("\0\0\1\0\0\0", 6) + text, FIF_UNKNOWN, false},
+        {"xpm comment.hdr", hdr, FIF_XPM, true, FIF_HDR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1175,11 +1261,11 @@ TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureRea
         const QByteArray path = QFile::encodeName(file(c.name));
         ASSERT_EQ(FreeImage_GetFileType(path.constData(), 0), c.library);
         const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.constData());
-        EXPECT_EQ(filesignature::Format(bytes, size_t(c.bytes.size())),
-                  c.bySignature ? c.library : FIF_UNKNOWN);
-        EXPECT_EQ(filesignature::OfFile(file(c.name)), c.bySignature ? c.library : FIF_UNKNOWN);
+        const FREE_IMAGE_FORMAT told = c.ours != FIF_UNKNOWN ? c.ours : c.library;
+        EXPECT_EQ(filesignature::Format(bytes, size_t(c.bytes.size())), c.bySignature ? told : FIF_UNKNOWN);
+        EXPECT_EQ(filesignature::OfFile(file(c.name)), c.bySignature ? told : FIF_UNKNOWN);
         QString failure;
-        EXPECT_EQ(modelservices::ContentFormat(file(c.name), &failure), c.library);
+        EXPECT_EQ(modelservices::ContentFormat(file(c.name), &failure), told);
         EXPECT_EQ(failure.toStdString(), "");
     }
 }
@@ -1187,10 +1273,11 @@ TEST_F(ImageLoaderTest, EveryFileIsOfTheFormatTheLibraryTellsWithItsSignatureRea
 } // namespace
 
 // A JPEG whose Exif directories run past their segment: the library would read them on into whatever memory
-// follows, so the file is refused with that cause before it is read, wherever the segment stands before the
-// picture data (behind 256 KB of other segments, after the frame's header). A file whose end cuts its Exif
-// segment off is refused as damaged. A sound Exif block and a directory whose values lie in the block open
-// as they are with their metadata, also behind a colour profile of several segments.
+// follows, so the file is refused with that cause before it is read, wherever the segment stands (behind
+// 256 KB of other segments, after the frame's header, behind a sound XMP segment, between the scans of a
+// progressive picture, after bytes that fill up to its marker). A file whose end cuts its Exif segment off
+// is refused as damaged. A sound Exif block and a directory whose values lie in the block open as they are
+// with their metadata, also behind a colour profile of several segments and between the scans.
 TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
     ASSERT_TRUE(modeltest::writeImage(file("plain.jpg"), testimg::colourRamp(24, 16), FIF_JPEG, false));
     const QByteArray plain = modeltest::readBytes(file("plain.jpg"));
@@ -1251,6 +1338,19 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
     while (uint8_t(plain[frame + 1]) != 0xC0)
         frame += 2 + (uint8_t(plain[frame + 2]) << 8 | uint8_t(plain[frame + 3]));
     const qsizetype afterFrame = frame + 2 + (uint8_t(plain[frame + 2]) << 8 | uint8_t(plain[frame + 3]));
+    // a progressive picture: segments stand between its scans too, and the library reads them
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(file("progressive.jpg")), testimg::colourRamp(24, 16),
+                                     FIF_JPEG, JPEG_PROGRESSIVE));
+    const QByteArray progressive = modeltest::readBytes(file("progressive.jpg"));
+    const qsizetype firstScan = progressive.indexOf(QByteArray("\xFF\xDA", 2)),
+                    secondScan = progressive.indexOf(QByteArray("\xFF\xDA", 2), firstScan + 2);
+    ASSERT_GT(firstScan, 0);
+    ASSERT_GT(secondScan, firstScan);
+    const auto betweenScans = [&](const QByteArray& segments) {
+        return progressive.left(secondScan) + segments + progressive.mid(secondScan);
+    };
+    const QByteArray xmp = segment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                                             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
     const QString
         overruns =
             "Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus.",
@@ -1273,6 +1373,14 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
          overruns},
         {"cut in its exif.jpg", plain.left(2) + maker.left(maker.size() - 5), cut},
         {"behind a colour profile.jpg", plain.left(2) + profileSegments + maker + plain.mid(2), {}, "Maker"},
+        // the walk goes on past a sound APP1 segment of another kind
+        {"many entries behind xmp.jpg", plain.left(2) + xmp + manyEntries + plain.mid(2), overruns},
+        {"sound between scans.jpg", betweenScans(maker), {}, "Maker"},
+        {"many entries between scans.jpg", betweenScans(manyEntries), overruns},
+        {"many entries behind xmp between scans.jpg", betweenScans(xmp + manyEntries), overruns},
+        // the coded data of the first scan end in bytes that fill up to the next marker
+        {"many entries after fill bytes.jpg", betweenScans(QByteArray(3, char(0xFF)) + manyEntries),
+         overruns},
     };
     MessageLog log;
     CImageLoader loader;

@@ -3,7 +3,8 @@
 // a TIFF whose directory comes before its pixels (as cameras and most editors write it; the library puts
 // its directory last, so a copy of its own file cut short has no directory at all), and a Photoshop file
 // coded raw or run-length, and pictures of the older formats with no coder in the library (PCX, PICT, SGI,
-// IFF) or with a header of their own (PNM with a comment, Targa top-down). All hold the high bytes of an
+// IFF) or with a header of their own (PNM with a comment, Targa top-down), and OpenEXR pictures in tiles
+// or with chroma sampled apart, which the library's coder does not write. All hold the high bytes of an
 // image, rows top-down unless the format wants them bottom-up.
 
 #include "testimages.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace testimg {
 
@@ -435,6 +438,123 @@ inline QByteArray iffFile(const Image16& img, bool packed) {
     QByteArray b("FORM");
     put32be(b, uint32_t(form.size()));
     return b + form;
+}
+
+/// How exrFile lays out its picture.
+enum class ExrLayout {
+    ScanLines, ///< R, G and B, a block of one row each
+    Tiles,     ///< R, G and B in square tiles, one level
+    /// luminance Y in every pixel and the chroma RY and BY in every second row and column, as OpenEXR's
+    /// RGBA writer keeps a luminance-chroma picture, a block of one row each
+    LuminanceChroma,
+};
+
+/// An uncompressed OpenEXR picture of half samples: its header, the table of its blocks' places and the
+/// blocks, each right after the one before. The chroma of a luminance-chroma picture is grey.
+inline QByteArray exrFile(const Image16& img, ExrLayout layout, int tile = 16) {
+    using namespace otherfiles;
+    // a half for a value of 0 to 1
+    const auto half = [](uint16_t v) -> uint32_t {
+        if (v == 0)
+            return 0;
+        const float f = float(v) / 65535.0f;
+        uint32_t bits = 0;
+        static_assert(sizeof(float) == 4);
+        std::memcpy(&bits, &f, 4);
+        const int exponent = int((bits >> 23) & 0xFF) - 127 + 15;
+        return exponent <= 0 ? 0 : uint32_t(exponent) << 10 | (bits >> 13 & 0x3FF);
+    };
+    const auto attribute = [](QByteArray& b, const char* name, const char* type, const QByteArray& value) {
+        b += QByteArray(name) + '\0' + QByteArray(type) + '\0';
+        put32le(b, uint32_t(value.size()));
+        b += value;
+    };
+    const auto box = [](int right, int bottom) {
+        QByteArray v;
+        for (const int n : {0, 0, right, bottom})
+            put32le(v, uint32_t(n));
+        return v;
+    };
+    struct SChannel {
+        const char* name;
+        int sampling; // in x and y
+        int source;   // the image's channel, or -1 for grey chroma
+    };
+    const bool chroma = layout == ExrLayout::LuminanceChroma, tiled = layout == ExrLayout::Tiles;
+    const std::vector<SChannel> channels =
+        chroma ? std::vector<SChannel>{{"BY", 2, -1}, {"RY", 2, -1}, {"Y", 1, 1}}
+               : std::vector<SChannel>{{"B", 1, 2}, {"G", 1, 1}, {"R", 1, 0}};
+    QByteArray list;
+    for (const SChannel& c : channels) {
+        list += QByteArray(c.name) + '\0';
+        put32le(list, 1); // half
+        put32le(list, 0); // linearity and three spare bytes
+        put32le(list, uint32_t(c.sampling));
+        put32le(list, uint32_t(c.sampling));
+    }
+    list += '\0';
+    QByteArray b("\x76\x2F\x31\x01", 4);
+    put32le(b, tiled ? 0x202 : 2);
+    attribute(b, "channels", "chlist", list);
+    attribute(b, "compression", "compression", QByteArray(1, '\0'));
+    attribute(b, "dataWindow", "box2i", box(img.width - 1, img.height - 1));
+    attribute(b, "displayWindow", "box2i", box(img.width - 1, img.height - 1));
+    attribute(b, "lineOrder", "lineOrder", QByteArray(1, '\0'));
+    attribute(b, "pixelAspectRatio", "float", QByteArray("\0\0\x80\x3F", 4));
+    attribute(b, "screenWindowCenter", "v2f", QByteArray(8, '\0'));
+    attribute(b, "screenWindowWidth", "float", QByteArray("\0\0\x80\x3F", 4));
+    if (tiled) {
+        QByteArray tiles;
+        put32le(tiles, uint32_t(tile));
+        put32le(tiles, uint32_t(tile));
+        tiles += '\0'; // one level, rounded down
+        attribute(b, "tiles", "tiledesc", tiles);
+    }
+    b += '\0';
+    // the samples of the rows y0 to y1 and columns x0 to x1 (each last one excluded), row by row, each
+    // row's channels one after the other
+    const auto samples = [&](int x0, int x1, int y0, int y1) {
+        QByteArray data;
+        for (int y = y0; y < y1; ++y)
+            for (const SChannel& c : channels) {
+                if (y % c.sampling != 0)
+                    continue;
+                for (int x = x0; x < x1; ++x)
+                    if (x % c.sampling == 0)
+                        put16le(data, c.source < 0 ? 0 : half(img.px(x, y)[c.source]));
+            }
+        return data;
+    };
+    std::vector<QByteArray> blocks;
+    if (tiled) {
+        for (int ty = 0; ty * tile < img.height; ++ty)
+            for (int tx = 0; tx * tile < img.width; ++tx) {
+                QByteArray block;
+                for (const int n : {tx, ty, 0, 0})
+                    put32le(block, uint32_t(n));
+                const QByteArray data = samples(tx * tile, std::min(img.width, (tx + 1) * tile), ty * tile,
+                                                std::min(img.height, (ty + 1) * tile));
+                put32le(block, uint32_t(data.size()));
+                blocks.push_back(block + data);
+            }
+    } else {
+        for (int y = 0; y < img.height; ++y) {
+            QByteArray block;
+            const QByteArray data = samples(0, img.width, y, y + 1);
+            put32le(block, uint32_t(y));
+            put32le(block, uint32_t(data.size()));
+            blocks.push_back(block + data);
+        }
+    }
+    uint64_t at = uint64_t(b.size()) + 8 * blocks.size();
+    for (const QByteArray& block : blocks) {
+        put32le(b, uint32_t(at));
+        put32le(b, uint32_t(at >> 32));
+        at += uint64_t(block.size());
+    }
+    for (const QByteArray& block : blocks)
+        b += block;
+    return b;
 }
 
 } // namespace testimg

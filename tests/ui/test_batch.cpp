@@ -708,9 +708,10 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     const QString damaged = QCoreApplication::translate(
         "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild "
                        "verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.");
-    // a note and an empty file are no pictures at all, and the log says so
+    // a note is no picture at all, and an empty file is told as empty, as a bracket tells it
     const QString noPicture =
         QCoreApplication::translate("HDRBatchWindow", "Der Inhalt der Datei ist kein Bild.");
+    const QString empty = QCoreApplication::translate("CLoadThread", "Die Datei ist leer.");
     // a Photoshop file cut inside its rows is refused unread, with the cause a bracket names
     const QString cutRows = QCoreApplication::translate(
         "CLoadThread", "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.");
@@ -718,7 +719,7 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     const QString noneFound =
         QCoreApplication::translate("CLoadThread", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.");
     for (const QString& line : {"C.png: " + noneFound, "D.psd: " + cutRows, "E.jpg: " + noPicture,
-                                "F.tif: " + noPicture, "G.tif: " + damaged, "H.ppm: " + damaged})
+                                "F.tif: " + empty, "G.tif: " + damaged, "H.ppm: " + damaged})
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     for (const char* sound : {"A.jpg: ", "B.jpg: "})
         EXPECT_FALSE(log.contains(sound)) << log.toStdString();

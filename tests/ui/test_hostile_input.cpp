@@ -253,7 +253,8 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
              EXPECT_EQ((QFileInfo(written[0]).absolutePath() + "/").toStdString(),
                        exportFolder.toStdString());
          }},
-        {"zero-byte file", [&] { m_pWindow->loadImage(empty); }, notAnImage, 2, "empty.jpg", 0, nullptr},
+        {"zero-byte file", [&] { m_pWindow->loadImage(empty); }, trText("CLoadThread", "Die Datei ist leer."),
+         2, "empty.jpg", 0, nullptr},
         {"folder named like an image", [&] { m_pWindow->loadImage(folder); }, notAnImage, 2, "folder.jpg", 0,
          nullptr},
     };

@@ -197,6 +197,11 @@ void HDRBatchLoadThread::run() {
     m_bNoPicture = !m_pBitmap && !m_iOpenError && unanswered.isEmpty() && m_sHelperMissing.isEmpty() &&
                    admitted.claim.fault == claimedsize::FAULT_NONE && lumivo::IsRegularFile(m_sPath) &&
                    content == FIF_UNKNOWN;
+    // an empty file is told as that, as a bracket tells it
+    if (m_bNoPicture && info.st_size == 0) {
+        m_bNoPicture = false;
+        m_sCause = CLoadThread::EmptyText();
+    }
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
 }
