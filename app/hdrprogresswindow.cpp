@@ -472,11 +472,12 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
     m_pWindow->SetWindowTitle(title);
     SetCodedStyleSheet(m_pWindow, "QWidget { background-color: #STYLE_BACKGROUND; }");
 
-    // Shown while the photographer may leave a load, it holds no other window back (HDRLeavableWait).
+    // Shown while the photographer may leave a load, it holds no other window back (HDRLeavableWait),
+    // unless one that does so already holds the rest.
     connect(
         this, &HDRProgressThread::showWindow, m_pWindow,
         [window = m_pWindow] {
-            window->SetHoldsWindows(!HDRLeavableWait::IsWaiting());
+            window->SetHoldsWindows(!HDRLeavableWait::IsWaiting() || openModalWindow());
             window->show();
         },
         Qt::QueuedConnection);

@@ -21,6 +21,7 @@ namespace {
 constexpr int kWaitMs = 50;
 int s_iWaiting = 0; // GUI thread only
 std::function<void()> s_LeaveRequest;
+QPointer<QWidget> s_pOuterModal;    // a modal window the wait began in: it waits like the rest
 QList<QPointer<QAction>> s_Waiting; // commands asked for during a wait, not yet carried out
 
 bool onGuiThread() {
@@ -149,7 +150,7 @@ class CGate : public QObject {
         if (!isInput(type))
             return false;
         // a question asked meanwhile (the one a quit asks) takes the photographer's answer
-        if (QApplication::activeModalWidget())
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != s_pOuterModal)
             return false;
         if (type == QEvent::Close) {
             // the program's own close goes its way; a spontaneous one reaches the window after its handle
@@ -197,11 +198,19 @@ void HDRLeavableWait::Wait(const std::function<bool(int ms)>& waitSome) {
         s_gate = new CGate(QCoreApplication::instance());
     ++s_iWaiting;
     QCoreApplication::instance()->installEventFilter(s_gate);
-    // the main window's close reaches the gate only when no window holds it back
-    if (HDRProgressThread* service = HDRProgressThread::Instance(); service && service->Window())
-        service->Window()->SetHoldsWindows(false);
+    // The main window's close reaches the gate only when no window holds it back: the progress window
+    // holds none meanwhile. One the wait began in (a dialog the load runs from) goes on holding the rest.
+    HDRProgressThread* service = HDRProgressThread::Instance();
+    HDRProgressWindow* progress = service ? service->Window() : nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (progress && (!modal || modal == progress)) {
+        progress->SetHoldsWindows(false);
+        modal = nullptr;
+    }
+    const QPointer<QWidget> outer = std::exchange(s_pOuterModal, modal);
     while (!waitSome(kWaitMs))
         HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
+    s_pOuterModal = outer;
     QCoreApplication::instance()->removeEventFilter(s_gate);
     --s_iWaiting;
 }
