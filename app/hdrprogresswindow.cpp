@@ -6,6 +6,7 @@
 #include "hdrprogressbar.h"
 #include "hdrstylecodes.h"
 #include "labelledtext.h"
+#include "leavablewait.h"
 #include "mainwindowlink.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -104,13 +105,7 @@ void coreProgressSink(int category, float progress) {
 
 // Lets the GUI thread draw the window while it calculates. A report made from inside that event
 // processing does not process events again: nesting would let queued work run inside queued work.
-void processPendingEvents() {
-    if (!onGuiThread() || s_iEventDepth > 0)
-        return;
-    ++s_iEventDepth;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    --s_iEventDepth;
-}
+void processPendingEvents() { HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents); }
 
 const char* const BUTTON_STYLE =
     "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 "
@@ -353,7 +348,32 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress) 
     m_uiHighestLevel = qMax(m_uiHighestLevel, sMessage.level);
 }
 
+void HDRProgressWindow::SetHoldsWindows(bool holds) {
+    const Qt::WindowModality modality = holds ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() == modality)
+        return;
+    // the framework weighs a window's modality when it is shown
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    setWindowModality(modality);
+    if (shown)
+        show();
+}
+
+void HDRProgressWindow::Tell(const QString& line) {
+    SMessage told;
+    told.text = line;
+    receiveMessage(told, 0.f);
+    if (m_pLog->isHidden()) {
+        m_pLog->show();
+        CenterToScreen();
+    }
+}
+
 QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog) {
+    // the photographer's input goes to this window now, and to no other
+    SetHoldsWindows(true);
     m_pWaitIcon->hide();
     m_pContinueButton->hide();
     m_pCancelButton->setEnabled(true);
@@ -365,6 +385,8 @@ QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog) {
 }
 
 void HDRProgressWindow::EnableContinueButton(bool afterError) {
+    // the photographer's input goes to this window now, and to no other
+    SetHoldsWindows(true);
     m_pWaitIcon->hide();
     m_pContinueButton->show();
     // The prompt is the window's own line: a service that locked its category drops every message of
@@ -450,7 +472,15 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
     m_pWindow->SetWindowTitle(title);
     SetCodedStyleSheet(m_pWindow, "QWidget { background-color: #STYLE_BACKGROUND; }");
 
-    connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
+    // Shown while the photographer may leave a load, it holds no other window back (HDRLeavableWait),
+    // unless one that does so already holds the rest.
+    connect(
+        this, &HDRProgressThread::showWindow, m_pWindow,
+        [window = m_pWindow] {
+            window->SetHoldsWindows(!HDRLeavableWait::IsWaiting() || openModalWindow());
+            window->show();
+        },
+        Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update),
             Qt::QueuedConnection);
     connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
@@ -501,6 +531,14 @@ void HDRProgressThread::KeepOpenToRead() {
 void HDRProgressThread::SetAutoContinue(bool on) { s_bAutoContinue.store(on); }
 void HDRProgressThread::SetEnding(bool on) { s_bEnding.store(on); }
 bool HDRProgressThread::IsProcessingEvents() { return s_iEventDepth > 0; }
+
+void HDRProgressThread::ProcessEvents(QEventLoop::ProcessEventsFlags flags) {
+    if (!onGuiThread() || s_iEventDepth > 0)
+        return;
+    ++s_iEventDepth;
+    QCoreApplication::processEvents(flags);
+    --s_iEventDepth;
+}
 
 const HDRProgressThread::SCategory* HDRProgressThread::GetCategory(unsigned int id) const {
     QMutexLocker lock(&m_BookLock);

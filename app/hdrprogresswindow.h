@@ -5,6 +5,7 @@
 // thread; a report made on the GUI thread also processes pending events other than user input, so the
 // window stays drawn while the GUI thread calculates.
 
+#include <QEventLoop>
 #include <QMetaType>
 #include <QMutex>
 #include <QString>
@@ -70,6 +71,12 @@ class HDRProgressWindow : public QWidget {
     /// prompt asks the user to read the log's notes.
     void EnableContinueButton(bool afterError);
     void CenterToScreen();
+    /// Whether the window, while shown, holds every other window back (modal, as at its start) or none (while
+    /// the photographer may leave the work, HDRLeavableWait). Shown, it is shown anew.
+    void SetHoldsWindows(bool holds);
+    /// Adds a line of the window's own to the log and shows the log: for what the photographer must read
+    /// while the work runs.
+    void Tell(const QString& line);
 
     unsigned int HighestLevel() const { return m_uiHighestLevel; }
     QTextEdit* Log() const { return m_pLog; }
@@ -140,6 +147,9 @@ class HDRProgressThread : public QThread {
     static void SetEnding(bool on);
     /// True while a report on the GUI thread processes pending events.
     static bool IsProcessingEvents();
+    /// Processes pending events on the GUI thread as a report does, with the given flags; nothing inside
+    /// events that are being processed so.
+    static void ProcessEvents(QEventLoop::ProcessEventsFlags flags);
     /// Tests only: sees every text report, with or without a service, on the reporting thread (null:
     /// none); returns the previous tap.
     using MessageTap = void (*)(const SMessage& message);

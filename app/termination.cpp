@@ -5,6 +5,7 @@
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "leavablewait.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -55,12 +56,28 @@ CTerminationRequest::CTerminationRequest(HDRMainWindow* mainWindow) : m_pMainWin
     m_pNotifier = new QSocketNotifier(s_SignalPipe[0], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CTerminationRequest::readSignal);
     setHandler(onTerminate);
+    // The photographer's quit or close while a load waits on its decoder helpers goes the same road: the
+    // helpers are stopped at once, the load's files are told as not read, and the window closes as by hand.
+    HDRLeavableWait::SetLeaveRequest([this] {
+        decodeapart::EndAll();
+        takeAfterTheWait();
+    });
+}
+
+void CTerminationRequest::takeAfterTheWait() {
+    // The load returns once its helpers have ended and its files are told; the question comes after that.
+    if (HDRLeavableWait::IsWaiting()) {
+        QTimer::singleShot(BUSY_RETRY_MS, this, [this] { takeAfterTheWait(); });
+        return;
+    }
+    Take();
 }
 
 CTerminationRequest::~CTerminationRequest() {
     if (!m_pNotifier)
         return;
     setHandler(SIG_DFL);
+    HDRLeavableWait::SetLeaveRequest(nullptr);
     delete m_pNotifier;
     ::close(s_SignalPipe[0]);
     ::close(s_SignalPipe[1]);

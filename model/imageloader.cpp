@@ -546,9 +546,13 @@ void CImageLoader::WaitFor(CLoadThread* thread) const {
         thread->wait();
         return;
     }
-    constexpr int kReportEveryMs = 50;
-    while (!thread->wait(QDeadlineTimer(kReportEveryMs)))
+    // The window waits its own way: the photographer may leave the load meanwhile.
+    modelservices::WaitOnHelpers([this, thread](int ms) {
+        if (thread->wait(QDeadlineTimer(ms)))
+            return true;
         UpdateProgressBar();
+        return false;
+    });
 }
 
 double CImageLoader::MemoryNeeded(unsigned int width, unsigned int height, unsigned int bitsPerPixel) {

@@ -128,7 +128,8 @@ class CImageLoader {
     /// Posts the share of finished threads in category 1.
     void UpdateProgressBar() const;
     /// Waits until the thread has finished; on the application's thread it posts that share between short
-    /// waits, through which the progress service keeps the window drawn and its events taken meanwhile.
+    /// waits, through which the progress service keeps the window drawn and its events taken meanwhile, and
+    /// waits as the window does (modelservices::WaitOnHelpers), so that the photographer may leave the load.
     void WaitFor(CLoadThread* thread) const;
     /// Deletes every thread of the queue.
     void DestroyThreads();

@@ -22,6 +22,7 @@ std::atomic<bool> s_displayGammaView{false};
 std::atomic<ModelRescaleHook> s_rescale{nullptr};
 std::atomic<ModelMergeHook> s_merge{nullptr};
 std::atomic<ModelMergeHook> s_mergeEnd{nullptr};
+std::atomic<ModelWaitHook> s_wait{nullptr};
 thread_local modelservices::CErrorLines* t_pErrorLines = nullptr;
 } // namespace
 
@@ -99,6 +100,18 @@ ModelMergeHook SetMergeEndHook(ModelMergeHook hook) { return s_mergeEnd.exchange
 void MergeEnds(const CExposureSeries* series) {
     if (ModelMergeHook hook = s_mergeEnd.load())
         hook(series);
+}
+
+ModelWaitHook SetWaitHook(ModelWaitHook hook) { return s_wait.exchange(hook); }
+
+void WaitOnHelpers(const std::function<bool(int ms)>& waitSome) {
+    if (ModelWaitHook hook = s_wait.load()) {
+        hook(waitSome);
+        return;
+    }
+    constexpr int kWaitMs = 50;
+    while (!waitSome(kWaitMs)) {
+    }
 }
 
 QByteArray LibraryPath(const QString& path) { return QFile::encodeName(path); }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 
 namespace decodeapart {
@@ -29,6 +30,9 @@ using ModelStatisticSink = void (*)(const char* name, int amount);
 using ModelRescaleHook = FIBITMAP* (*)(FIBITMAP* bitmap);
 /// Hears that a series begins a merge (the window whose document it is marks the document modified).
 using ModelMergeHook = void (*)(const CExposureSeries* series);
+/// Waits on the window thread for work of decoder helpers: `waitSome(ms)` waits at most ms milliseconds and
+/// tells whether the work has ended.
+using ModelWaitHook = void (*)(const std::function<bool(int ms)>& waitSome);
 
 namespace modelservices {
 
@@ -97,6 +101,13 @@ void MergeBegins(const CExposureSeries* series);
 ModelMergeHook SetMergeEndHook(ModelMergeHook hook);
 /// Tells the listener, if any, that the series has merged anew (the window refreshes what shows it).
 void MergeEnds(const CExposureSeries* series);
+
+/// Installs the window's way of waiting on decoder helpers (null: short waits one after another); returns
+/// the previous one.
+ModelWaitHook SetWaitHook(ModelWaitHook hook);
+/// Waits on the window thread until `waitSome` tells that the helpers' work has ended: the window's way, in
+/// which the photographer may leave the load.
+void WaitOnHelpers(const std::function<bool(int ms)>& waitSome);
 
 /// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
 /// ASCII conversion, so names with umlauts or other scripts open like any other.

@@ -1701,6 +1701,13 @@
     </message>
 </context>
 <context>
+    <name>HDRLeavableWait</name>
+    <message>
+        <source>wartet, bis das Laden beendet ist</source>
+        <translation>espera a que termine la carga</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
     <message>
         <source>Alle Dateien</source>

@@ -94,7 +94,7 @@ const SActionRow ACTIONS[] = {
     {"getUndoAct", "Restore undo point", false, false, "", QKeySequence::Undo},
     {"panoramaViewAct", "Panorama Viewer", true, false, "", QKeySequence::UnknownKey},
     {"compareWindowAct", "Compare Window", true, true, "", QKeySequence::UnknownKey},
-    {"exitAct", "Quit", true, false, "", QKeySequence::Quit},
+    {"exitAct", "Quit", true, false, "Ctrl+Q", QKeySequence::UnknownKey},
     {"editExposureLatitudeAct", "Edit exposure series", false, true, "F2", QKeySequence::UnknownKey},
     {"postProcessingAct", "Tone mapping/Post-processing", false, true, "F3", QKeySequence::UnknownKey},
     {"rawDevelopmentAct", "RAW development...", true, false, "Ctrl+R", QKeySequence::UnknownKey},

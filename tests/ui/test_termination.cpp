@@ -9,9 +9,11 @@
 #include "hdraboutwindow.h"
 #include "hdroptionswindow.h"
 #include "imageloader.h"
+#include "labelledtext.h"
 #include "termination.h"
 #include "ui_input.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -19,8 +21,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <atomic>
+#include <functional>
 #include <csignal>
 #include <thread>
 #include <sys/stat.h>
@@ -76,6 +80,38 @@ class TerminationTest : public BatchTest {
         request.reset();
         answerFolderChoices();
         return ended;
+    }
+    /// The bracket open as unsaved work in the shown window, its darkest exposure made synthetic from the
+    /// master (no file read), as the exposures' panel asks the window to; that exposure.
+    CExposure* openWithSyntheticDarkest(const QStringList& work) {
+        openModified(work);
+        m_pWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        CExposure* const exposure = m_pWindow->ExposureSeries()->Exposures().front();
+        EXPECT_EQ(exposure->GetFilePath(), work.first());
+        m_pWindow->syntheticExposure(exposure);
+        EXPECT_TRUE(exposure->IsSynthetic());
+        return exposure;
+    }
+    /// Sends the exposure back to its file, from the program's own loop as a click gives it, and runs that
+    /// loop until `over` holds: 0 then. A program that never gets there lets the hanging helper go after
+    /// the guard's time, and 99 comes back.
+    int reloadUntil(CExposure* exposure, const std::function<bool()>& over,
+                    const std::function<void()>& letGo) {
+        QTimer::singleShot(0, m_pWindow.get(), [this, exposure] { m_pWindow->syntheticExposure(exposure); });
+        QTimer poll, bound;
+        QObject::connect(&poll, &QTimer::timeout, [&over] {
+            if (over())
+                QCoreApplication::exit(0);
+        });
+        QObject::connect(&bound, &QTimer::timeout, [&letGo] {
+            letGo();
+            QCoreApplication::exit(99);
+        });
+        poll.start(20);
+        bound.setSingleShot(true);
+        bound.start(kHangGuardMs);
+        return QCoreApplication::exec();
     }
 };
 
@@ -541,6 +577,227 @@ TEST_P(TerminationTest, AFileARequestLeftUnreadIsToldAsLoadableAgainWhenTheProgr
     apptest::saveScreenshot(m_pWindow.get(), shot("termination_reload_kept"));
     request.reset();
     EXPECT_EQ(widthLoaded(dark), 200u) << "loaded again, the file opens";
+}
+
+// A decoder helper that hangs on one file, as a helper the photographer's system stopped: the first read
+// of that file from the arming on says that it has started and then waits until the test lets it go (or the
+// program ends it); every other read is the real helper's.
+class CHangingHelper {
+  public:
+    CHangingHelper(const QDir& dir, const QString& file)
+        : m_started(dir.filePath("hangs.pid")), m_release(dir.filePath("hangs.release")) {
+        const QString helper = dir.filePath("hanging-helper");
+        const QByteArray started = "\"" + QFile::encodeName(m_started);
+        {
+            QFile script(helper);
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\ncase \"$1\" in */" + QFile::encodeName(QFileInfo(file).fileName()) +
+                         ") if [ ! -e " + started + "\" ]; then echo $$ > " + started + ".part\"; mv " +
+                         started + ".part\" " + started + "\"; while [ ! -e \"" +
+                         QFile::encodeName(m_release) + "\" ]; do sleep 0.02; done; fi;; esac\nexec \"" +
+                         QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+        }
+        EXPECT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+        m_before = decodeapart::SetHelperForTest(helper);
+        // armed: the first read from here on hangs
+        QFile::remove(m_started);
+        QFile::remove(m_release);
+    }
+    ~CHangingHelper() {
+        Release();
+        decodeapart::SetHelperForTest(m_before);
+    }
+    CHangingHelper(const CHangingHelper&) = delete;
+    CHangingHelper& operator=(const CHangingHelper&) = delete;
+
+    /// The hanging helper's process, once it hangs; 0 before.
+    pid_t Hangs() const {
+        QFile file(m_started);
+        return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
+    }
+    /// Whether the helper that hung is gone (or only waits to be reaped).
+    bool Ended() const {
+        const pid_t pid = Hangs();
+        if (pid <= 0 || ::kill(pid, 0) != 0)
+            return pid > 0;
+        QFile stat(QString("/proc/%1/stat").arg(pid));
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().split(' ').value(2) == "Z";
+    }
+    /// Lets the hanging helper go on as the real one.
+    void Release() const {
+        QFile release(m_release);
+        (void)release.open(QIODevice::WriteOnly);
+    }
+
+  private:
+    QString m_started, m_release;
+    QString m_before;
+};
+
+// What the photographer saw when the question about the unsaved work came.
+struct SAtQuestion {
+    const CHangingHelper* helper = nullptr;
+    int asked = 0;
+    bool helperEnded = false; // the load had ended its helper
+    bool ending = false;      // as on a termination request
+};
+SAtQuestion s_AtQuestion;
+
+QPushButton* answerAfterLeaving(HDRMessageBox* box) {
+    if (uitest::isSaveQuestion(box) && s_AtQuestion.asked++ == 0) {
+        s_AtQuestion.helperEnded = s_AtQuestion.helper && s_AtQuestion.helper->Ended();
+        s_AtQuestion.ending = decodeapart::Ending();
+    }
+    return uitest::answerQuestions(box);
+}
+
+// A synthetic exposure of the unsaved document goes back to its file, and the decoder helper hangs on it.
+// The photographer leaves: Ctrl+Q in the main window or in the progress window over it, or the close of
+// either window (as the window system closes it). The load stops at once, as on a termination request: its
+// helper is ended and its file told as not read and loadable again; then comes the question about the
+// unsaved work, answered by the photographer alone. "Nein" ends the program; "Abbrechen" keeps it, and the
+// file loads again. Before, every one of these waited for the helper's whole time, and Ctrl+Q and the
+// main window's close did nothing at all.
+TEST_P(TerminationTest, ThePhotographerLeavesALoadWhoseDecoderHelperHangs) {
+    enum class ELeave { QuitKeyInMain, QuitKeyInProgress, CloseMain, CloseProgress };
+    const struct {
+        const char* name;
+        ELeave leave;
+        int answer; // to the save question: 0 "Nein", -1 "Abbrechen"
+    } cases[] = {
+        {"quit_key_main", ELeave::QuitKeyInMain, 0},
+        {"quit_key_progress", ELeave::QuitKeyInProgress, -1},
+        {"close_main", ELeave::CloseMain, -1},
+        {"close_progress", ELeave::CloseProgress, 0},
+    };
+    const QStringList work = writeBracket("work", 200, 150);
+    const QString dark = work.first();
+    const QString notRead =
+        QFileInfo(dark).fileName() + ": " +
+        QCoreApplication::translate("CLoadThread", "Das Programm sollte beendet werden; die Datei wurde "
+                                                   "nicht gelesen und kann erneut geladen werden.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::resetQuestions(c.answer);
+        CExposure* const exposure = openWithSyntheticDarkest(work);
+        const CHangingHelper helper(m_dir.path(), dark);
+        auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+        s_AtQuestion = SAtQuestion();
+        s_AtQuestion.helper = &helper;
+        HDRMessageBox::SetDecisionHook(&answerAfterLeaving);
+        bool left = false;
+        QTimer photographer;
+        QObject::connect(&photographer, &QTimer::timeout, [&] {
+            HDRProgressThread* service = HDRProgressThread::Instance();
+            QWidget* progress = service ? service->Window() : nullptr;
+            if (left || !helper.Hangs() || !progress || !progress->isVisible())
+                return;
+            left = true;
+            apptest::saveScreenshot(progress, shot(QString("leave_%1").arg(c.name)));
+            switch (c.leave) {
+            case ELeave::QuitKeyInMain:
+                QTest::keyClick(m_pWindow->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                break;
+            case ELeave::QuitKeyInProgress:
+                QTest::keyClick(progress->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                break;
+            case ELeave::CloseMain: uitest::closeFromTitleBar(m_pWindow.get()); break;
+            case ELeave::CloseProgress: uitest::closeFromTitleBar(progress); break;
+            }
+        });
+        photographer.start(20);
+        const int code = reloadUntil(
+            exposure, [&] { return left && uitest::questions().asked > 0 && !request->Pending(); },
+            [&helper] { helper.Release(); });
+        EXPECT_EQ(code, 0) << "the photographer's leave was taken";
+        photographer.stop();
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+
+        EXPECT_TRUE(left) << "the helper hung on the file, under the load's progress window";
+        EXPECT_EQ(uitest::questions().asked, 1);
+        EXPECT_TRUE(s_AtQuestion.helperEnded) << "the load stopped before the question";
+        EXPECT_TRUE(s_AtQuestion.ending) << "as on a termination request";
+        if (c.answer == 0) {
+            EXPECT_TRUE(m_pWindow->HasClosed()) << "\"Nein\" ends the program";
+        } else {
+            EXPECT_TRUE(m_pWindow->isVisible()) << "\"Abbrechen\" keeps the program";
+            EXPECT_FALSE(decodeapart::Ending());
+            EXPECT_TRUE(shown().contains(notRead)) << shown().join("\n").toStdString();
+        }
+        request.reset();
+        if (c.answer != 0) {
+            EXPECT_EQ(widthLoaded(dark), 200u) << "loaded again, the file opens";
+        }
+        m_pWindow.reset();
+    }
+}
+
+// While the decoder helper of a load hangs, the photographer asks for an open by its key (Ctrl+O, Ctrl+I).
+// The progress window's log says at once that it waits for the load; once the helper is let go and the
+// load and its work have ended, the open is carried out: its question about the unsaved work, then its
+// file dialog. Before, the key was dropped without a word.
+TEST_P(TerminationTest, AnOpenAskedForDuringALoadIsToldAndTakenAfterIt) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        const char* command; // the command's words in the log and its dialog's title
+        const char* dialog;
+    } cases[] = {
+        {"ctrl_o", Qt::Key_O, "Projekt öffnen...", "Projekt laden"},
+        {"ctrl_i", Qt::Key_I, "Einzelbild laden...", "Einzelbild laden"},
+    };
+    const QStringList work = writeBracket("work", 200, 150);
+    const QString dark = work.first();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::resetQuestions(0);
+        CExposure* const exposure = openWithSyntheticDarkest(work);
+        const CHangingHelper helper(m_dir.path(), dark);
+        QStringList dialogs;
+        bool loadOverAtDialog = false;
+        HDRFileDialog::SetHook([&](SFileDialogRequest& request) {
+            dialogs << request.title;
+            loadOverAtDialog = helper.Ended() && HDRProgressThread::Instance() == nullptr;
+            return QStringList(); // cancelled
+        });
+        const QString told = lumivo::labelled(
+            QAction(QCoreApplication::translate("HDRMainWindow", c.command)).iconText(),
+            QCoreApplication::translate("HDRLeavableWait", "wartet, bis das Laden beendet ist"));
+        bool asked = false, toldAtOnce = false, logShown = false;
+        QTimer photographer;
+        QObject::connect(&photographer, &QTimer::timeout, [&] {
+            HDRProgressThread* service = HDRProgressThread::Instance();
+            HDRProgressWindow* progress = service ? service->Window() : nullptr;
+            if (!helper.Hangs() || !progress || !progress->isVisible())
+                return;
+            if (!asked) {
+                asked = true;
+                QTest::keyClick(m_pWindow->windowHandle(), c.key, Qt::ControlModifier);
+                return;
+            }
+            // the next look, still during the load: the log tells, and then the helper is let go
+            toldAtOnce = shown().contains(told);
+            logShown = progress->Log()->isVisible();
+            apptest::saveScreenshot(progress, shot(QString("open_waits_%1").arg(c.name)));
+            photographer.stop();
+            helper.Release();
+        });
+        photographer.start(20);
+        const int code = reloadUntil(
+            exposure, [&] { return !dialogs.isEmpty() && !HDRCalculationScope::IsDocumentHeld(); },
+            [&helper] { helper.Release(); });
+        EXPECT_EQ(code, 0) << "the open was carried out";
+        photographer.stop();
+        HDRFileDialog::SetHook(nullptr);
+
+        EXPECT_TRUE(asked) << "the helper hung on the file, under the load's progress window";
+        EXPECT_TRUE(toldAtOnce) << shown().join("\n").toStdString();
+        EXPECT_TRUE(logShown) << "the line is there to be read";
+        EXPECT_EQ(dialogs, QStringList{QCoreApplication::translate("HDRMainWindow", c.dialog)});
+        EXPECT_TRUE(loadOverAtDialog) << "the open came after the load";
+        EXPECT_EQ(uitest::questions().asked, 1) << "the open asked about the unsaved work";
+        m_pWindow.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, TerminationTest,

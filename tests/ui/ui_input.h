@@ -1,11 +1,12 @@
 #pragma once
 // Input as the user gives it to the panels: a slider left at a value, a group box's title check box
 // clicked, a link of a text clicked, a command chosen from the menu bar, the mouse wheel turned over a
-// widget.
+// widget, a window closed from its title bar.
 
 #include "hdrslider.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
@@ -108,6 +109,17 @@ inline void turnWheel(QWidget* widget, QPoint at, int angle) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::instance()->notify(window, &event); // as sent, it would pass for the program's own
+}
+
+/// Closes a window as its title bar's close button does: the window system hands its window a close of its
+/// own (QWindow::close would be the program's own close).
+inline void closeFromTitleBar(QWidget* widget) {
+    QWindow* window = widget->window()->windowHandle();
+    if (!window)
+        return;
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(window, &event);
 }
 
 } // namespace uitest

@@ -88,6 +88,8 @@ void HDRMainWindow::createActions() {
     compareWindowAct = makeAction("compareWindowAct", "CompareWindow", tr("Compare Window"), true, true);
     connect(compareWindowAct, &QAction::triggered, this, &HDRMainWindow::OnCompareWindowAct);
     exitAct = makeAction("exitAct", "ProgramQuit", tr("Beenden"), true, false);
+    // the command a wait the photographer may leave takes as the quit (HDRLeavableWait)
+    exitAct->setMenuRole(QAction::QuitRole);
     connect(exitAct, &QAction::triggered, this, &HDRMainWindow::exit);
     editExposureLatitudeAct = makeAction("editExposureLatitudeAct", "editExposureLatitude",
                                          tr("Belichtungsreihe bearbeiten"), false, true);

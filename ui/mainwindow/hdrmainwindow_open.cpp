@@ -20,6 +20,7 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
 #include "imageloader.h"
+#include "leavablewait.h"
 #include "modelservices.h"
 #include "options.h"
 #include "picturetypes.h"
@@ -85,6 +86,8 @@ void HDRMainWindow::connectDocumentActions() {
     modelservices::SetMessageSink(&forwardModelMessage);
     modelservices::SetCategorySink(&forwardModelCategory);
     modelservices::SetStatisticSink(&forwardModelStatistic);
+    // a load on the window thread waits on its decoder helpers so that the photographer may leave it
+    modelservices::SetWaitHook(&HDRLeavableWait::Wait);
     connect(loadImageAct, &QAction::triggered, this, [this] { loadImage(); });
     connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitude(); });
     connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
