@@ -632,10 +632,10 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
 }
 
 // A program in the helper's place that dies, hangs, ends without a picture, hands back a size other than its
-// pixels' or a tag whose count does not fit its values: the file is named as damaged with the cause, and no
-// picture comes; a helper ended from outside (a kill the program did not send) or whose library found no
-// picture is named with that alone; without a helper to start, nothing is decoded in the program, and the note
-// says only that (the file is not at fault).
+// pixels' or a tag whose count does not fit its values or whose type is none: the file is named as damaged
+// with the cause, and no picture comes; a helper ended from outside (a kill the program did not send) or whose
+// library found no picture is named with that alone; without a helper to start, nothing is decoded in the
+// program, and the note says only that (the file is not at fault).
 TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
     struct Case {
         const char* script;
@@ -663,6 +663,11 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
     scripts.push_back(followingPicture(
         "abcdefghijklmnop", describedWithTag(FIMD_EXIF_MAIN, FIDT_LONG, 0x40000002, "abcdefgh")));
     const char* wrappingCount = scripts.back().c_str();
+    // five values of a type the library does not define and no bytes: the library takes it (its width of 0
+    // makes no bytes of any count), and the metadata tables would make a type of the number
+    scripts.push_back(
+        followingPicture("abcdefghijklmnop", describedWithTag(FIMD_EXIF_MAIN, 63488, 5, std::string())));
+    const char* unknownType = scripts.back().c_str();
     const auto crashed = [](int signal) {
         return QString("Die Bildbibliothek ist bei dieser Datei abgestürzt (Signal %1).").arg(signal);
     };
@@ -677,6 +682,7 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         // a description with a tag the library refuses, its pixels whole
         {lyingDescription, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
         {wrappingCount, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
+        {unknownType, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
         // the library gave no picture, or needed more memory than a decode may take
         {"printf 'N\\000\\000\\000\\000'", "Die Bildbibliothek hat in dieser Datei kein Bild gefunden.",
          false},
