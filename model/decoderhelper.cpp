@@ -174,9 +174,13 @@ int main(int argc, char** argv) {
         } catch (const std::bad_alloc&) {
             s_newFailed = true;
         }
-        std::string type;
-        decoderwire::PutNumber(type, uint64_t(int64_t(found)), 4);
-        send(s_newFailed ? decoderwire::kNoMemory : decoderwire::kFileType, s_newFailed ? std::string() : type);
+        if (s_newFailed) {
+            send(decoderwire::kNoMemory, std::string());
+        } else {
+            std::string type;
+            decoderwire::PutNumber(type, uint64_t(int64_t(found)), 4);
+            send(decoderwire::kFileType, type);
+        }
         std::fflush(nullptr);
         ::_exit(0);
     }
