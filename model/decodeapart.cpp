@@ -629,8 +629,9 @@ struct SDecoding {
 };
 
 QString noMemoryText() {
-    return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als "
-                                                   "ein Bild belegen darf."));
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread",
+                                    "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als "
+                                    "ein Bild belegen darf."));
 }
 
 QString unreadableText() {
@@ -714,7 +715,8 @@ FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* faul
     if (const Fault halt = stoppedNow(outcome); halt != Fault::None)
         return fail(halt, stoppedText(halt));
     const int status = outcome.status;
-    const bool whole = !outcome.overran && !outcome.said.garbled && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool whole =
+        !outcome.overran && !outcome.said.garbled && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (outcome.said.typed && whole)
         return outcome.said.type;
     if (outcome.said.noMemory && whole)

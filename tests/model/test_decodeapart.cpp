@@ -197,8 +197,9 @@ TEST(DecoderWire, ADescriptionWhoseRowsOrDepthDoNotFitIsRefused) {
 
 // A description of a 2 x 2 picture at 24 bits whose metadata are one tag in that model, as a helper would
 // write it: its key, description, type, count and the bytes of its values.
-std::string describedWithTag(FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t count, const std::string& value,
-                             const std::string& key = "Orientation", const std::string& about = "") {
+std::string describedWithTag(FREE_IMAGE_MDMODEL model, uint64_t type, uint64_t count,
+                             const std::string& value, const std::string& key = "Orientation",
+                             const std::string& about = "") {
     testimg::Bitmap small(FreeImage_Allocate(2, 2, 24));
     std::string description = decoderwire::Describe(small.get(), 0);
     constexpr int kModels = FIMD_EXIF_RAW - FIMD_COMMENTS + 1;
@@ -264,7 +265,8 @@ TEST(DecoderWire, ADescriptionWithATagThatDoesNotHoldTogetherIsRefusedWhole) {
         {"a key with a zero byte", FIMD_COMMENTS, FIDT_ASCII, 3, "See", false, std::string("Com\0ment", 8)},
         {"a description of 4 KiB and a byte", FIMD_COMMENTS, FIDT_ASCII, 3, "See", false, "Comment",
          std::string(4097, 'd')},
-        {"a description of 4 KiB", FIMD_COMMENTS, FIDT_ASCII, 3, "See", true, "Comment", std::string(4096, 'd')},
+        {"a description of 4 KiB", FIMD_COMMENTS, FIDT_ASCII, 3, "See", true, "Comment",
+         std::string(4096, 'd')},
         {"one short in two bytes", FIMD_EXIF_MAIN, FIDT_SHORT, 1, std::string("\6\0", 2), true},
         {"text as long as its count", FIMD_COMMENTS, FIDT_ASCII, 10, "Abendlicht", true},
         {"two doubles in sixteen bytes", FIMD_EXIF_GPS, FIDT_DOUBLE, 2, eight + eight, true},
@@ -370,7 +372,8 @@ void buildWrongDescriptions() {
                                  : nullptr;
         ::close(shared);
         if (following || inShared || filled || shared < 0 || refusals[0] != decoderwire::Refusal::Layout ||
-            refusals[1] != decoderwire::Refusal::Layout || peakAddressSpace() - before > (uint64_t(256) << 20)) {
+            refusals[1] != decoderwire::Refusal::Layout ||
+            peakAddressSpace() - before > (uint64_t(256) << 20)) {
             std::fprintf(stderr, "%s: built %d %d, filled %d, %llu MB more address space\n", c.name,
                          following != nullptr, inShared != nullptr, filled,
                          static_cast<unsigned long long>((peakAddressSpace() - before) >> 20));
@@ -391,12 +394,12 @@ TEST(DecoderWire, AWrongDescriptionIsRefusedBeforeItsPixelsAreAllocated) {
 }
 
 // What Build tells of a description it made no bitmap of, from shared memory and from pixels that follow: a
-// layout the library does not make, pixels that do not come whole (the shared memory shorter than they are, or
-// the output ended first), and the rest of the description not holding together (a tag of a type the library
-// does not define, a colour profile longer than the description).
-// A description of a 2 x 2 picture at 24 bits without a colour profile (as Describe and describedWithTag make
-// it) whose profile now claims that many bytes and holds this many: made in one allocation, so that no block of
-// the profile's size has been released before it is read.
+// layout the library does not make, pixels that do not come whole (the shared memory shorter than they are,
+// or the output ended first), and the rest of the description not holding together (a tag of a type the
+// library does not define, a colour profile longer than the description). A description of a 2 x 2 picture at
+// 24 bits without a colour profile (as Describe and describedWithTag make it) whose profile now claims that
+// many bytes and holds this many: made in one allocation, so that no block of the profile's size has been
+// released before it is read.
 std::string withProfile(const std::string& description, uint64_t claimed, size_t bytes) {
     // after the layout, resolution, palette (none), transparency (none), background and the profile's flags
     constexpr size_t kProfileSize = 41 + 8 + 4 + 5 + 5 + 2;
@@ -414,7 +417,8 @@ TEST(DecoderWire, BuildTellsWhyItMadeNoBitmap) {
     const std::string sound = decoderwire::Describe(small.get(), 0);
     std::string crooked = sound;
     crooked[17] = 12; // rows of 12 bytes
-    const std::string profiled = withProfile(describedWithTag(FIMD_EXIF_MAIN, FIDT_SHORT, 1, "ab"), 0x7FFF, 0);
+    const std::string profiled =
+        withProfile(describedWithTag(FIMD_EXIF_MAIN, FIDT_SHORT, 1, "ab"), 0x7FFF, 0);
     using R = decoderwire::Refusal;
     const struct {
         const char* name;
@@ -425,7 +429,8 @@ TEST(DecoderWire, BuildTellsWhyItMadeNoBitmap) {
         {"sound", sound, 16, R::None},
         {"rows longer than the width", crooked, 24, R::Layout},
         {"pixels cut short", sound, 15, R::Pixels},
-        {"a tag of no type of the library's", describedWithTag(FIMD_EXIF_MAIN, 128, 1, "a"), 16, R::Description},
+        {"a tag of no type of the library's", describedWithTag(FIMD_EXIF_MAIN, 128, 1, "a"), 16,
+         R::Description},
         {"a profile longer than the description", profiled, 16, R::Description},
     };
     for (const auto& c : cases) {
@@ -479,8 +484,9 @@ void buildBeyondTheMemory() {
     FIBITMAP* b = decoderwire::Build(profiled, 16, fill, &kept);
     std::fprintf(stderr, "built %d %d, refused %d %d\n", a != nullptr, b != nullptr, int(large), int(kept));
     std::fflush(stderr);
-    ::_exit(!a && !b && large == decoderwire::Refusal::Memory && kept == decoderwire::Refusal::Description ? 0
-                                                                                                           : 1);
+    ::_exit(!a && !b && large == decoderwire::Refusal::Memory && kept == decoderwire::Refusal::Description
+                ? 0
+                : 1);
 }
 
 TEST(DecoderWire, ADescriptionBeyondTheMemoryIsToldAsSuch) {
@@ -633,9 +639,9 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
 
 // A program in the helper's place that dies, hangs, ends without a picture, hands back a size other than its
 // pixels' or a tag whose count does not fit its values or whose type is none: the file is named as damaged
-// with the cause, and no picture comes; a helper ended from outside (a kill the program did not send) or whose
-// library found no picture is named with that alone; without a helper to start, nothing is decoded in the
-// program, and the note says only that (the file is not at fault).
+// with the cause, and no picture comes; a helper ended from outside (a kill the program did not send) or
+// whose library found no picture is named with that alone; without a helper to start, nothing is decoded in
+// the program, and the note says only that (the file is not at fault).
 TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
     struct Case {
         const char* script;
@@ -660,8 +666,8 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
     const char* lyingDescription = scripts.back().c_str();
     // 0x40000002 longs in 8 bytes: the library's count in 32 bits passes them, and its first walk of them
     // would read a billion values
-    scripts.push_back(followingPicture(
-        "abcdefghijklmnop", describedWithTag(FIMD_EXIF_MAIN, FIDT_LONG, 0x40000002, "abcdefgh")));
+    scripts.push_back(followingPicture("abcdefghijklmnop",
+                                       describedWithTag(FIMD_EXIF_MAIN, FIDT_LONG, 0x40000002, "abcdefgh")));
     const char* wrappingCount = scripts.back().c_str();
     // five values of a type the library does not define and no bytes: the library takes it (its width of 0
     // makes no bytes of any count), and the metadata tables would make a type of the number
@@ -815,9 +821,10 @@ TEST_P(DecodeApartForms, AFileTypedBeyondTheMemoryLimitIsToldAsLackOfMemory) {
     ASSERT_TRUE(modeltest::writeBytes(noise, bytes));
     const QByteArray limitFile = QFile::encodeName(file("limit")), pidFile = QFile::encodeName(file("pid"));
     const QString wrapper = file("wrapper");
-    ASSERT_TRUE(modeltest::writeBytes(wrapper, "#!/bin/sh\necho $$ > '" + pidFile + "'\nunset GLIBC_TUNABLES\nexec '" +
-                                                   QFile::encodeName(decodeapart::HelperPath()) +
-                                                   "' \"$1\" \"$2\" \"$3\" \"$(cat '" + limitFile + "')\"\n"));
+    ASSERT_TRUE(modeltest::writeBytes(wrapper,
+                                      "#!/bin/sh\necho $$ > '" + pidFile + "'\nunset GLIBC_TUNABLES\nexec '" +
+                                          QFile::encodeName(decodeapart::HelperPath()) +
+                                          "' \"$1\" \"$2\" \"$3\" \"$(cat '" + limitFile + "')\"\n"));
     ASSERT_EQ(::chmod(QFile::encodeName(wrapper).constData(), 0755), 0);
     const QString previous = decodeapart::SetHelperForTest(wrapper);
     const struct Restore {
@@ -835,13 +842,15 @@ TEST_P(DecodeApartForms, AFileTypedBeyondTheMemoryLimitIsToldAsLackOfMemory) {
         if (writer < 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const uint64_t size = writer >= 0 ? addressSpace("VmSize:", modeltest::readBytes(file("pid")).trimmed().toStdString()) : 0;
+    const uint64_t size =
+        writer >= 0 ? addressSpace("VmSize:", modeltest::readBytes(file("pid")).trimmed().toStdString()) : 0;
     if (writer >= 0)
         ::close(writer);
     typing.join();
     ASSERT_GT(size, 0u);
 
-    const QString lacking = "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.";
+    const QString lacking =
+        "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.";
     std::vector<uint64_t> limits = {1};
     for (uint64_t above = 0; above <= (uint64_t(4) << 20); above += uint64_t(128) << 10)
         limits.push_back(size + above);
@@ -852,7 +861,8 @@ TEST_P(DecodeApartForms, AFileTypedBeyondTheMemoryLimitIsToldAsLackOfMemory) {
         QString failure;
         decodeapart::Fault fault = decodeapart::Fault::None;
         EXPECT_EQ(decodeapart::FileType(QFile::encodeName(noise), &failure, &fault), FIF_UNKNOWN);
-        EXPECT_TRUE(fault == decodeapart::Fault::None || (fault == decodeapart::Fault::Memory && failure == lacking))
+        EXPECT_TRUE(fault == decodeapart::Fault::None ||
+                    (fault == decodeapart::Fault::Memory && failure == lacking))
             << failure.toStdString();
         faults.push_back(fault);
     }
