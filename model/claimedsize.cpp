@@ -379,14 +379,65 @@ bool oneAfterAnother(std::vector<std::pair<uint64_t, uint64_t>> spans, uint64_t 
     return true;
 }
 
+// What the header of a block (a scan line block or a tile) of an OpenEXR file tells: its place in the
+// table of the blocks' places (the table's count for a block of no place of the picture), where its data
+// end, whether the file holds it whole, and whether its data, uncompressed, are exactly what it stands for.
+struct SExrBlock {
+    bool held = false;
+    uint64_t index = 0, end = 0;
+    bool fits = true;
+};
+
+// The blocks of a single-part OpenEXR file, rows or tiles, after the table of their `count` places at
+// tableAt, each told by locate(at). Every place must point at its own block, which holds its data exactly
+// where it is uncompressed, and uncompressed blocks must follow one another from the table's end with no
+// gap nor overlap: OpenEXR's reader takes as many bytes as a block's length says. A table that points at
+// no block of its place is read anew by OpenEXR's reader, which then walks the blocks one after the other:
+// when that walk finds every block, the picture reads whole, but the file is damaged; when it does not,
+// parts of the picture are missing.
+template <typename Locate>
+SClaim exrBlocks(QFile& file, uint64_t tableAt, uint64_t count, bool uncompressed, const Locate& locate) {
+    const uint64_t tableEnd = tableAt + 8 * count;
+    if (!file.seek(qint64(tableAt)))
+        return {};
+    const QByteArray table = file.read(qint64(8 * count));
+    bool whole = uint64_t(table.size()) == 8 * count;
+    std::vector<std::pair<uint64_t, uint64_t>> spans; // each block's place and end
+    for (uint64_t i = 0; whole && i < count; ++i) {
+        const uint64_t at = qFromLittleEndian<quint64>(table.constData() + 8 * i);
+        if (at < tableEnd) {
+            whole = false;
+            break;
+        }
+        const SExrBlock block = locate(at);
+        whole = block.held && block.index == i;
+        if (whole && !block.fits)
+            return fault(FAULT_ROW_MISFIT);
+        spans.emplace_back(at, block.end);
+    }
+    if (whole)
+        return uncompressed && !oneAfterAnother(spans, tableEnd) ? fault(FAULT_ROW_MISFIT) : SClaim();
+    std::vector<bool> found(count, false);
+    for (uint64_t i = 0, at = tableEnd; i < count; ++i) {
+        const SExrBlock block = locate(at);
+        if (!block.held && block.index < count)
+            return fault(FAULT_CUT_ROWS);
+        if (block.index >= count || found[block.index])
+            return fault(FAULT_ROWS_MISSING);
+        if (!block.fits)
+            return fault(FAULT_ROW_MISFIT);
+        found[block.index] = true;
+        at = block.end;
+    }
+    SClaim claim;
+    claim.damaged = true;
+    return claim;
+}
+
 // The rows of a single-part OpenEXR file of scan lines: after its header, a table of where each block of
-// rows starts, in the order of the blocks' first rows; each block is its first row, the length of its
-// coded data and the data. An uncompressed block's data are its rows as they are, and so must be as long
-// as its rows take: of a data window wider than its rows, the reader takes the next row's samples and
-// bytes past the block; and the blocks must follow one another with no gap nor overlap. A table that
-// points at no block of the row it stands for is read anew by OpenEXR's reader, which then walks the
-// blocks one after the other: when that walk finds every block, the picture reads whole, but the file is
-// damaged; when it does not, rows of the picture are missing.
+// rows starts, in the order of the blocks' first rows (exrBlocks). An uncompressed block's data are its
+// rows as they are, and so must be as long as its rows take: of a data window wider than its rows, the
+// reader takes the next row's samples and bytes past the block.
 SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     // rows per block of each compression OpenEXR knows: none, RLE, ZIPS, ZIP, PIZ, PXR24, B44, B44A, DWAA,
     // DWAB
@@ -400,57 +451,31 @@ SClaim exrRows(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     const uint64_t blocks = uint64_t((lastRow - firstRow) / rows + 1);
     if (tableAt > size || blocks > (size - tableAt) / 8)
         return tableTooLarge(picture);
-    const uint64_t tableEnd = tableAt + 8 * blocks;
-    if (!file.seek(qint64(tableAt)))
-        return {};
-    const QByteArray table = file.read(qint64(8 * blocks));
-    // the first row and the data's length of the block at `at`; false where the file cannot hold it
-    const auto block = [&file, size](uint64_t at, int64_t* row, uint64_t* end) {
+    // a block is its first row, the length of its coded data and the data; an uncompressed block holds its
+    // rows as they are
+    const auto locate = [&file, &picture, size, firstRow, lastRow, rows, blocks, compression](uint64_t at) {
+        SExrBlock block;
         if (at > size || size - at < 8 || !file.seek(qint64(at)))
-            return false;
+            return block;
         const QByteArray bytes = file.read(8);
         if (bytes.size() < 8)
-            return false;
+            return block;
         const int32_t length = qFromLittleEndian<int32_t>(bytes.constData() + 4);
-        *row = qFromLittleEndian<int32_t>(bytes.constData());
-        *end = at + 8 + uint64_t(std::max(length, 0));
-        return length >= 0 && *end <= size;
-    };
-    // whether the block of row `row` from `at` to `end` holds its row as it is, where it is uncompressed
-    const auto fits = [&picture, compression](int64_t row, uint64_t at, uint64_t end) {
+        const int64_t row = qFromLittleEndian<int32_t>(bytes.constData());
+        block.end = at + 8 + uint64_t(std::max(length, 0));
+        block.held = length >= 0 && block.end <= size;
+        if (!block.held)
+            return block;
+        if (row < firstRow || row > lastRow || (row - firstRow) % rows != 0) {
+            block.index = blocks; // no block of the picture's
+            return block;
+        }
+        block.index = uint64_t((row - firstRow) / rows);
         const int64_t needed = picture.rowBytes(row);
-        return compression != 0 || needed < 0 || int64_t(end - at - 8) == needed;
+        block.fits = compression != 0 || needed < 0 || int64_t(block.end - at - 8) == needed;
+        return block;
     };
-    bool whole = uint64_t(table.size()) == 8 * blocks;
-    std::vector<std::pair<uint64_t, uint64_t>> spans; // each block's place and end
-    for (uint64_t i = 0; whole && i < blocks; ++i) {
-        const uint64_t at = qFromLittleEndian<quint64>(table.constData() + 8 * i);
-        uint64_t end = 0;
-        int64_t row = 0;
-        whole = at >= tableEnd && block(at, &row, &end) && row == firstRow + int64_t(i) * rows;
-        if (whole && !fits(row, at, end))
-            return fault(FAULT_ROW_MISFIT);
-        spans.emplace_back(at, end);
-    }
-    if (whole)
-        return compression == 0 && !oneAfterAnother(spans, tableEnd) ? fault(FAULT_ROW_MISFIT) : SClaim();
-    std::vector<bool> found(blocks, false);
-    for (uint64_t i = 0, at = tableEnd; i < blocks; ++i) {
-        int64_t row = 0;
-        uint64_t end = 0;
-        if (!block(at, &row, &end))
-            return fault(FAULT_CUT_ROWS);
-        const int64_t index = (row - firstRow) / rows;
-        if (row < firstRow || row > lastRow || (row - firstRow) % rows != 0 || found[uint64_t(index)])
-            return fault(FAULT_ROWS_MISSING);
-        if (!fits(row, at, end))
-            return fault(FAULT_ROW_MISFIT);
-        found[uint64_t(index)] = true;
-        at = end;
-    }
-    SClaim claim;
-    claim.damaged = true;
-    return claim;
+    return exrBlocks(file, tableAt, blocks, compression == 0, locate);
 }
 
 // A level of a tiled OpenEXR picture: its number in x and y, its size, its tiles in a row and in a column,
@@ -508,11 +533,9 @@ std::vector<SExrLevel> exrLevels(const SExrPicture& picture) {
 }
 
 // The tiles of a single-part tiled OpenEXR file: after its header, a table of where each tile starts, in
-// the order of exrLevels; each tile is its column, row and level numbers, the length of its coded data
-// and the data. As in a file of scan lines, an uncompressed tile's data are its pixels as they are and
-// must be exactly as long as they take (every channel of a tiled picture has a sample in every pixel), and
-// the tiles must follow one another with no gap nor overlap. A table that points at no tile of its place
-// is read anew by walking the tiles one after the other, as for scan lines.
+// the order of exrLevels (exrBlocks). As in a file of scan lines, an uncompressed tile's data are its pixels
+// as they are and must be exactly as long as they take (every channel of a tiled picture has a sample in
+// every pixel).
 SClaim exrTiled(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     const uint64_t size = uint64_t(file.size());
     const std::vector<SExrLevel> levels = exrLevels(picture);
@@ -523,11 +546,7 @@ SClaim exrTiled(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
     if (last.first > most || uint64_t(last.columns) > most || uint64_t(last.rows) > most ||
         uint64_t(last.columns) * uint64_t(last.rows) > most - last.first)
         return tableTooLarge(picture);
-    const uint64_t count = last.first + uint64_t(last.columns) * uint64_t(last.rows),
-                   tableEnd = tableAt + 8 * count;
-    if (!file.seek(qint64(tableAt)))
-        return {};
-    const QByteArray table = file.read(qint64(8 * count));
+    const uint64_t count = last.first + uint64_t(last.columns) * uint64_t(last.rows);
     // the pixels of the tile at `index` in the table
     const auto pixelsOf = [&levels, &picture](uint64_t index) {
         const auto level = std::prev(std::upper_bound(
@@ -537,15 +556,17 @@ SClaim exrTiled(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
         return std::min(picture.tileWidth, level->width - x * picture.tileWidth) *
                std::min(picture.tileHeight, level->height - y * picture.tileHeight);
     };
-    // the place in the table of the tile at `at`, and its data's end; false where the file cannot hold it
-    // (its place is then `count` where the tile is none of the picture's)
-    const auto tileAt = [&](uint64_t at, uint64_t* index, uint64_t* end) {
-        *index = 0;
-        if (at < tableEnd || at > size || size - at < 20 || !file.seek(qint64(at)))
-            return false;
+    const int64_t pixelBytes = picture.pixelBytes();
+    // a tile is its column, row and level numbers, the length of its coded data and the data; an
+    // uncompressed tile holds its pixels as they are. One of no level or place of the picture's is told
+    // as that before whether the file holds it.
+    const auto locate = [&](uint64_t at) {
+        SExrBlock block;
+        if (at > size || size - at < 20 || !file.seek(qint64(at)))
+            return block;
         const QByteArray bytes = file.read(20);
         if (bytes.size() < 20)
-            return false;
+            return block;
         int32_t fields[5];
         for (int k = 0; k < 5; ++k)
             fields[k] = qFromLittleEndian<int32_t>(bytes.constData() + 4 * k);
@@ -554,49 +575,20 @@ SClaim exrTiled(QFile& file, uint64_t tableAt, const SExrPicture& picture) {
         });
         if (level == levels.end() || fields[0] < 0 || fields[0] >= level->columns || fields[1] < 0 ||
             fields[1] >= level->rows) {
-            *index = count;
-            return false;
+            block.index = count;
+            return block;
         }
-        *index = level->first + uint64_t(fields[1]) * uint64_t(level->columns) + uint64_t(fields[0]);
-        *end = at + 20 + uint64_t(std::max(fields[4], 0));
-        return fields[4] >= 0 && *end <= size;
+        block.index = level->first + uint64_t(fields[1]) * uint64_t(level->columns) + uint64_t(fields[0]);
+        block.end = at + 20 + uint64_t(std::max(fields[4], 0));
+        block.held = fields[4] >= 0 && block.end <= size;
+        if (block.held && picture.compression == 0 && pixelBytes > 0) {
+            const uint64_t data = block.end - at - 20;
+            block.fits = data % uint64_t(pixelBytes) == 0 &&
+                         data / uint64_t(pixelBytes) == uint64_t(pixelsOf(block.index));
+        }
+        return block;
     };
-    const int64_t pixelBytes = picture.pixelBytes();
-    // whether the data from `at` to `end` hold exactly the tile's pixels, where it is uncompressed
-    const auto fits = [&](uint64_t index, uint64_t at, uint64_t end) {
-        if (picture.compression != 0 || pixelBytes <= 0)
-            return true;
-        const uint64_t bytes = end - at - 20;
-        return bytes % uint64_t(pixelBytes) == 0 && bytes / uint64_t(pixelBytes) == uint64_t(pixelsOf(index));
-    };
-    bool whole = uint64_t(table.size()) == 8 * count;
-    std::vector<std::pair<uint64_t, uint64_t>> spans;
-    for (uint64_t i = 0; whole && i < count; ++i) {
-        const uint64_t at = qFromLittleEndian<quint64>(table.constData() + 8 * i);
-        uint64_t index = 0, end = 0;
-        whole = tileAt(at, &index, &end) && index == i;
-        if (whole && !fits(index, at, end))
-            return fault(FAULT_ROW_MISFIT);
-        spans.emplace_back(at, end);
-    }
-    if (whole)
-        return picture.compression == 0 && !oneAfterAnother(spans, tableEnd) ? fault(FAULT_ROW_MISFIT)
-                                                                             : SClaim();
-    std::vector<bool> found(count, false);
-    for (uint64_t i = 0, at = tableEnd; i < count; ++i) {
-        uint64_t index = 0, end = 0;
-        if (!tileAt(at, &index, &end))
-            return fault(index == count ? FAULT_ROWS_MISSING : FAULT_CUT_ROWS);
-        if (found[index])
-            return fault(FAULT_ROWS_MISSING);
-        if (!fits(index, at, end))
-            return fault(FAULT_ROW_MISFIT);
-        found[index] = true;
-        at = end;
-    }
-    SClaim claim;
-    claim.damaged = true;
-    return claim;
+    return exrBlocks(file, tableAt, count, picture.compression == 0, locate);
 }
 
 // An OpenEXR file: its magic number and version, then its header, a list of attributes closed by an empty
