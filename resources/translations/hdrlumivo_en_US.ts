@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>%1 more entries not shown</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(value cannot be shown)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>%1 entradas más no se muestran</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(valor no representable)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>%1 autres entrées non affichées</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(valeur impossible à afficher)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

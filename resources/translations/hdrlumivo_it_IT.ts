@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>Altre %1 voci non mostrate</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(valore non visualizzabile)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

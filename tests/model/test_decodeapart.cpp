@@ -4,6 +4,7 @@
 #include "model_files.h"
 
 #include "admission.h"
+#include "crashers.h"
 #include "claimedsize.h"
 #include "decodeapart.h"
 #include "decoderwire.h"
@@ -549,11 +550,11 @@ class DecodeApartForms : public ModelTest, public ::testing::WithParamInterface<
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each killed, hung or flooded the
 // program) between a PNG and a TIFF: the program goes on, the sound frames load, and the file gives no
-// picture or a damaged one, named in an error line of its own.
+// picture or a damaged one, named in an error line of its own; one its list marks as a sound picture opens as
+// a picture, without a note, and its metadata tables are made.
 TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
     const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
-    const QStringList files = crashers.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)
-                                  .filter(QRegularExpression("^(?!README)"));
+    const QStringList files = testimg::crasherFiles(crashers), sound = testimg::soundCrashers(crashers);
     if (files.isEmpty())
         GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
     shortenHangsIn(crashers.absolutePath());
@@ -577,14 +578,20 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
         }
         // a picture of it is marked damaged; a null entry is named by the exposure, as the series names it
         FIBITMAP* bitmap = loader.GetBitmap(1);
-        EXPECT_TRUE(!bitmap || loader.IsDamaged(1));
+        const bool soundPicture = sound.contains(name);
+        EXPECT_TRUE(soundPicture ? bitmap && !loader.IsDamaged(1) : !bitmap || loader.IsDamaged(1));
         CExposure exposure;
         if (!exposure.Load(crashers.filePath(name), bitmap) && bitmap)
             FreeImage_Unload(bitmap);
+        QMap<unsigned, QString> titles, tables;
+        exposure.GetExif(titles, tables);
+        if (soundPicture) {
+            EXPECT_FALSE(tables.isEmpty());
+        }
         int errors = 0;
         for (const modeltest::Message& m : log.all())
             errors += m.level == MESSAGE_ERROR && m.text.startsWith(name + ": ") ? 1 : 0;
-        EXPECT_GE(errors, 1);
+        EXPECT_EQ(errors >= 1, !soundPicture);
         EXPECT_FALSE(log.has("before.png:") || log.has("after.tif:", MESSAGE_ERROR));
     }
 }
@@ -963,9 +970,13 @@ TEST_P(DecodeApartForms, TheHelpersPictureIsTheLibrarysWithItsMetadataAndProfile
         const FIICCPROFILE* pb = FreeImage_GetICCProfile(b);
         EXPECT_EQ(QByteArray(static_cast<const char*>(pb->data), int(pb->size)),
                   QByteArray(static_cast<const char*>(pa->data), int(pa->size)));
-        int tags = 0;
+        // every tag as the library gave it, and beside them (in the custom model, which the library's coders
+        // neither read nor write) the library's text of each tag the metadata window shows
+        int tags = 0, texts = 0;
         for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
             const auto m = FREE_IMAGE_MDMODEL(model);
+            if (m == FIMD_CUSTOM)
+                continue;
             EXPECT_EQ(FreeImage_GetMetadataCount(m, b), FreeImage_GetMetadataCount(m, a)) << model;
             FITAG* tag = nullptr;
             FIMETADATA* walk =
@@ -983,10 +994,18 @@ TEST_P(DecodeApartForms, TheHelpersPictureIsTheLibrarysWithItsMetadataAndProfile
                           QByteArray(static_cast<const char*>(FreeImage_GetTagValue(tag)),
                                      int(FreeImage_GetTagLength(tag))))
                     << FreeImage_GetTagKey(tag);
+                decoderwire::TextState state = decoderwire::TextState::Missing;
+                const std::string text = decoderwire::ShownText(b, model, other, &state);
+                if (decoderwire::ShownModel(model)) {
+                    ++texts;
+                    EXPECT_EQ(state, decoderwire::TextState::Shown);
+                    EXPECT_EQ(text, FreeImage_TagToString(m, tag)) << FreeImage_GetTagKey(tag);
+                }
             }
             if (walk)
                 FreeImage_FindCloseMetadata(walk);
         }
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_CUSTOM, b), unsigned(texts));
         if (std::string(name) == "profiled.tif" || std::string(name) == "noted.jpg") {
             EXPECT_GE(tags, 1);
         }

@@ -5,6 +5,7 @@
 #include "batch_fixture.h"
 
 #include "batchrules.h"
+#include "crashers.h"
 #include "imageloader.h"
 #include "otherfiles.h"
 #include "progresswatch.h"
@@ -161,11 +162,12 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each took the program down) in a
 // folder of single images: the batch run's log names each of them that has a batch ending with the very lines
-// the bracket load shows for it between two sound frames, and the sound picture becomes a result.
+// the bracket load shows for it between two sound frames, and the sound picture becomes a result; one the
+// folder's list marks as a sound picture loads between the two without a line and is named by no log.
 TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGives) {
     const QDir crashers(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers"));
-    const QStringList names =
-        crashers.entryList(QDir::Files, QDir::Name).filter(QRegularExpression("^(?!README)"));
+    const QStringList names = testimg::crasherFiles(crashers),
+                      soundPictures = testimg::soundCrashers(crashers);
     if (names.isEmpty())
         GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
     const QStringList sound = soundFrames("sound");
@@ -179,7 +181,7 @@ TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGi
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         bracket[name] = bracketCauses(sound, card + "/" + name);
-        EXPECT_FALSE(bracket[name].isEmpty()) << "the bracket names the cause";
+        EXPECT_EQ(bracket[name].isEmpty(), soundPictures.contains(name)) << "the bracket names the cause";
     }
     const QString run = batchRunLog(card, target, "crashers_batch_run");
     for (const QString& name : names) {
@@ -188,6 +190,8 @@ TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGi
         for (const QString& line : bracket[name])
             EXPECT_EQ(run.count(line), 1) << line.toStdString() << "\n" << run.toStdString();
         EXPECT_FALSE(run.contains(name + ": " + notLoaded())) << run.toStdString();
+        if (soundPictures.contains(name))
+            EXPECT_FALSE(run.contains(name + ": ")) << run.toStdString();
     }
 }
 
