@@ -1423,6 +1423,10 @@
         <translation>Long entries are cut: their first values are shown, and how many there are.</translation>
     </message>
     <message>
+        <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
+        <translation>The image library cannot show some values of this file as text; they are marked “(value cannot be shown)”.</translation>
+    </message>
+    <message>
         <source>Keine Metadaten in dieser Datei</source>
         <translation>No metadata in this file</translation>
     </message>

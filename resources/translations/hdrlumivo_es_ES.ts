@@ -1423,6 +1423,10 @@
         <translation>Las entradas largas se muestran abreviadas: se ven sus primeros valores y cuántos son.</translation>
     </message>
     <message>
+        <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
+        <translation>La biblioteca de imágenes no puede mostrar como texto algunos valores de este archivo; están marcados como «(valor no representable)».</translation>
+    </message>
+    <message>
         <source>Keine Metadaten in dieser Datei</source>
         <translation>Este archivo no tiene metadatos</translation>
     </message>

@@ -1423,6 +1423,10 @@
         <translation>Les longues entrées sont abrégées&#xa0;: seules leurs premières valeurs sont affichées, avec leur nombre.</translation>
     </message>
     <message>
+        <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
+        <translation>La bibliothèque d’images ne peut pas afficher certaines valeurs de ce fichier sous forme de texte&#xa0;; elles sont marquées «&#xa0;(valeur impossible à afficher)&#xa0;».</translation>
+    </message>
+    <message>
         <source>Keine Metadaten in dieser Datei</source>
         <translation>Aucune métadonnée dans ce fichier</translation>
     </message>

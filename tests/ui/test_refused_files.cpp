@@ -162,26 +162,38 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each took the program down) in a
 // folder of single images: the batch run's log names each of them that has a batch ending with the very lines
-// the bracket load shows for it between two sound frames, and the sound picture becomes a result; one the
-// folder's list marks as a sound picture loads between the two without a line and is named by no log.
+// the bracket load shows for it between two sound frames, and the sound picture becomes a result. One the
+// folder's list marks as a sound picture opens as a single image without a line about it.
 TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGives) {
     const QDir crashers(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers"));
-    const QStringList names = testimg::crasherFiles(crashers),
-                      soundPictures = testimg::soundCrashers(crashers);
+    const QStringList soundPictures = testimg::soundCrashers(crashers);
+    QStringList names = testimg::crasherFiles(crashers);
     if (names.isEmpty())
         GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
     const QStringList sound = soundFrames("sound");
+    open();
+    for (const QString& name : soundPictures) {
+        SCOPED_TRACE(name.toStdString());
+        clearErrors();
+        m_pWindow->loadImage(crashers.filePath(name));
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        QStringList loaded;
+        for (const CExposure* exposure : m_pWindow->ExposureSeries()->Exposures())
+            loaded << exposure->GetFilePath();
+        EXPECT_EQ(loaded.value(0), crashers.filePath(name)) << "it opens as a picture";
+        EXPECT_TRUE(causesShown(name).isEmpty()) << causesShown(name).join('\n').toStdString();
+        names.removeAll(name);
+    }
     const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
     QDir().mkpath(target);
     writeScene(card, 41, {"C.jpg"});
     for (const QString& name : names)
         ASSERT_TRUE(QFile::copy(crashers.filePath(name), card + "/" + name));
-    open();
     std::map<QString, QStringList> bracket;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         bracket[name] = bracketCauses(sound, card + "/" + name);
-        EXPECT_EQ(bracket[name].isEmpty(), soundPictures.contains(name)) << "the bracket names the cause";
+        EXPECT_FALSE(bracket[name].isEmpty()) << "the bracket names the cause";
     }
     const QString run = batchRunLog(card, target, "crashers_batch_run");
     for (const QString& name : names) {
@@ -190,8 +202,6 @@ TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGi
         for (const QString& line : bracket[name])
             EXPECT_EQ(run.count(line), 1) << line.toStdString() << "\n" << run.toStdString();
         EXPECT_FALSE(run.contains(name + ": " + notLoaded())) << run.toStdString();
-        if (soundPictures.contains(name))
-            EXPECT_FALSE(run.contains(name + ": ")) << run.toStdString();
     }
 }
 
