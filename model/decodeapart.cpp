@@ -640,6 +640,14 @@ QString unreadableText() {
 
 // Why a helper gave no picture or no answer, told by how it ended.
 Fault endedCause(const SOutcome& outcome, int status, QString* why) {
+    // once the picture's description came the library's work was done: what keeps the helper then is its own
+    if (outcome.overran && outcome.said.described) {
+        *why = trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder ist hängen geblieben, nachdem er "
+                                                       "begonnen hatte, das Bild zu schicken, und wurde nach "
+                                                       "%1 s angehalten."))
+                   .arg(std::lround(outcome.allowed));
+        return Fault::Stalled;
+    }
     // a slow machine (busy, or swapping) stops a helper as a file that makes the library loop does
     if (outcome.overran) {
         *why =

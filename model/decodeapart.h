@@ -28,6 +28,7 @@ enum class Fault {
     None,         ///< a picture came
     File,         ///< the library died on the file or gave back what does not hold together
     Overran,      ///< the library took longer than its time: the file may be damaged, or the machine slow
+    Stalled,      ///< the helper fell silent after it began to send the picture: no fault of the file
     NoPicture,    ///< the library found no picture in the file
     Memory,       ///< the decode needs more memory than a decode may take (or than the program has left)
     EndedOutside, ///< the helper was ended by another (the system short of memory, a user) before it finished

@@ -503,6 +503,14 @@ QString overranText(int seconds) {
         .arg(seconds);
 }
 
+// What the user reads of a helper stopped after its time that had begun to send its picture.
+QString stalledText(int seconds) {
+    return QString(
+               "Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und "
+               "wurde nach %1 s angehalten.")
+        .arg(seconds);
+}
+
 // The picture as the loader gives it with that program in the helper's place.
 FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
     const QString previous = decodeapart::SetHelperForTest(helper);
@@ -639,9 +647,10 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
 
 // A program in the helper's place that dies, hangs, ends without a picture, hands back a size other than its
 // pixels' or a tag whose count does not fit its values or whose type is none: the file is named as damaged
-// with the cause, and no picture comes; a helper ended from outside (a kill the program did not send) or
-// whose library found no picture is named with that alone; without a helper to start, nothing is decoded in
-// the program, and the note says only that (the file is not at fault).
+// with the cause, and no picture comes; a helper ended from outside (a kill the program did not send), one
+// that fell silent once it had begun to send its picture (the library's work was done) or whose library
+// found no picture is named with that alone; without a helper to start, nothing is decoded in the program,
+// and the note says only that (the file is not at fault).
 TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
     struct Case {
         const char* script;
@@ -679,12 +688,14 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
     };
     const QString endedOutside = "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal "
                                  "%1), etwa weil der Arbeitsspeicher knapp wurde.";
-    const QString overran = overranText(3);
+    const QString overran = overranText(3), stalled = stalledText(3);
     const std::vector<Case> cases = {
         {"kill -SEGV $$", crashed(11), true},
         {"exec sleep 60", overran, false},
         {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7).", true},
         {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
+        // the description of a picture in the shared memory, and then nothing until the helper's time is up
+        {scripts.emplace_back(std::string(wrongSize) + "; exec sleep 60").c_str(), stalled, false},
         // a description with a tag the library refuses, its pixels whole
         {lyingDescription, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
         {wrappingCount, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
@@ -698,11 +709,11 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         {"kill -KILL $$", endedOutside.arg(9), false},
         {"kill -TERM $$", endedOutside.arg(15), false},
         // a picture with its 16 bytes of pixels to follow on the output, of which 3 come: then the helper
-        // dies, hangs or ends; or all come, and then it hangs, dies or is ended from outside
+        // dies, falls silent or ends; or all come, and then it falls silent, dies or is ended from outside
         {pixelsFollow("abc", "kill -SEGV $$"), crashed(11), true},
-        {pixelsFollow("abc", "exec sleep 60"), overran, false},
+        {pixelsFollow("abc", "exec sleep 60"), stalled, false},
         {pixelsFollow("abc", "exit 0"), "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
-        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), overran, false},
+        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), stalled, false},
         {pixelsFollow("abcdefghijklmnop", "kill -ABRT $$"), crashed(6), true},
         {pixelsFollow("abcdefghijklmnop", "kill -KILL $$"), endedOutside.arg(9), false},
     };
@@ -717,7 +728,7 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
             ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
         }
         // a helper that hangs is given three seconds, every other the program's time
-        shortenHangsIn(QString(), cases[k].cause == overran ? 3.0 : 0.0);
+        shortenHangsIn(QString(), cases[k].cause == overran || cases[k].cause == stalled ? 3.0 : 0.0);
         MessageLog log;
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
         const QString damaged = cases[k].damaged ? CLoadThread::UnreadableText() + " " : QString();
@@ -736,14 +747,14 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         std::string script;
         QString cause;
     };
-    const QString overran = overranText(2);
+    const QString overran = overranText(2), stalled = stalledText(2);
     const std::vector<Case> cases = {
         {"exec sleep 600", overran},
         {"exec yes", "Der Bilddecoder hat unlesbare Daten geschickt."},
         {"exec cat /dev/zero", overran},
         {"exec >&-; exec sleep 600", overran},
         {"printf 'N\\000\\000\\000\\000'; exec >&-; exec sleep 600", overran},
-        {followingPicture("abcdefghijklmnop") + "; exec >&-; exec sleep 600", overran},
+        {followingPicture("abcdefghijklmnop") + "; exec >&-; exec sleep 600", stalled},
         {"trap '' TERM; exec sleep 600", overran},
     };
     const QString picture = file("sound.png");
@@ -754,7 +765,8 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") +
                                                       QByteArray::fromStdString(cases[k].script) + "\n"));
         ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
-        const double allowed = cases[k].cause == overran ? 2.0 : 0.0;
+        const bool hangs = cases[k].cause == overran || cases[k].cause == stalled;
+        const double allowed = hangs ? 2.0 : 0.0;
         shortenHangsIn(QString(), allowed);
         MessageLog log;
         const auto start = std::chrono::steady_clock::now();
@@ -763,7 +775,7 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         // machine needs, far below the ten minutes the helper would run by itself
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   (allowed > 0.0 ? allowed : 30.0) + 120.0);
-        const QString damaged = cases[k].cause == overran ? QString() : CLoadThread::UnreadableText() + " ";
+        const QString damaged = hangs ? QString() : CLoadThread::UnreadableText() + " ";
         EXPECT_EQ(log.count("sound.png: " + damaged + cases[k].cause, MESSAGE_ERROR), 1);
     }
 }
