@@ -308,6 +308,8 @@ struct SOutcome {
     int status = 0;       // its end as waitpid tells it
 };
 
+std::atomic<StopHook> s_stopHookForTest{nullptr};
+
 // Waits up to the time for the helper's output, as poll does. When the program ends or the thread's reads
 // are called off meanwhile, the helper is killed, the outcome keeps why (so that a termination declined
 // at once after does not make a file the program killed a crashed one), and -1 comes with errno
@@ -321,6 +323,8 @@ int pollOutput(SOutcome& o, pid_t helper, int fd, int milliseconds) {
     if (const Fault halt = stopping(); halt != Fault::None) {
         ::kill(helper, SIGKILL);
         o.stoppedBy = halt;
+        if (const StopHook hook = s_stopHookForTest.load())
+            hook(halt);
         errno = ECANCELED;
         return -1;
     }
@@ -533,6 +537,8 @@ double SetBaseSecondsForTest(double seconds, QString const& folder) {
     s_shortenedFolderForTest = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + '/';
     return std::exchange(s_baseSecondsForTest, seconds);
 }
+
+StopHook SetStopHookForTest(StopHook hook) { return s_stopHookForTest.exchange(hook); }
 
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
 

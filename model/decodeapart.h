@@ -105,6 +105,11 @@ QString SetHelperForTest(QString const& path);
 /// An empty folder: every file; 0 seconds: the program's own for all again. Gives the previous seconds.
 double SetBaseSecondsForTest(double seconds, QString const& folder = QString());
 
+/// Test hook: called on a reading thread right after it killed its helper for the program's end or its
+/// call-off, with which it was (null: none). Gives the previous one.
+using StopHook = void (*)(Fault halt);
+StopHook SetStopHookForTest(StopHook hook);
+
 /// Test hook: the processes of the helpers that wait ahead of their files.
 std::vector<int> HelpersAheadForTest();
 /// Test hook: the processes of the helpers that served the last decodes of the calling thread (a header read

@@ -521,6 +521,20 @@ FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
     return loader.GetBitmap(0);
 }
 
+// The question of the PNG file's format (fileType), or a decode of it, that gives no answer: what kind of
+// failure it was, and why (failure).
+decodeapart::Fault readUnanswered(const QString& picture, bool fileType, QString* failure) {
+    decodeapart::Fault fault = decodeapart::Fault::None;
+    if (fileType) {
+        EXPECT_EQ(decodeapart::FileType(QFile::encodeName(picture), failure, &fault), FIF_UNKNOWN);
+    } else {
+        testimg::Bitmap bitmap(
+            decodeapart::Decode(FIF_PNG, QFile::encodeName(picture), 0, nullptr, failure, &fault));
+        EXPECT_EQ(bitmap.get(), nullptr);
+    }
+    return fault;
+}
+
 // A shell command that writes what the helper says of a 2 x 2 picture at 24 bits (8 bytes a row) whose
 // pixels follow its description on the output (that one, when given), and then these bytes of them, all in
 // one.
@@ -1249,13 +1263,7 @@ TEST_P(DecodeApartForms, TheProgramsEndAndACallOffAreFaultsOfTheirOwn) {
         decodeapart::Fault fault = decodeapart::Fault::None;
         {
             const decodeapart::CCallOff::CWithin within(callOff);
-            if (c.fileType) {
-                EXPECT_EQ(decodeapart::FileType(QFile::encodeName(picture), &failure, &fault), FIF_UNKNOWN);
-            } else {
-                testimg::Bitmap bitmap(
-                    decodeapart::Decode(FIF_PNG, QFile::encodeName(picture), 0, nullptr, &failure, &fault));
-                EXPECT_EQ(bitmap.get(), nullptr);
-            }
+            fault = readUnanswered(picture, c.fileType, &failure);
         }
         stopper.join();
         EXPECT_EQ(fault, c.programEnds ? decodeapart::Fault::Ending : decodeapart::Fault::CalledOff);
@@ -1277,6 +1285,64 @@ TEST_P(DecodeApartForms, TheProgramsEndAndACallOffAreFaultsOfTheirOwn) {
     decodeapart::Resume();
     EXPECT_EQ(log.count("hangs.png: " + ending, MESSAGE_ERROR), 1);
     EXPECT_FALSE(log.has("Der Bilddecoder"));
+}
+
+// A termination request declined at once after the program killed a helper for it (here on the reading
+// thread, the moment the kill is done, before the read looks why its helper ended): the file is still told
+// as one the program's end left unread, which can be loaded again, not as one its helper crashed on (a
+// signal 9 the program sent itself). So for a decode whose helper hangs before it says a word, one whose
+// helper falls silent in the pixels that follow the description, and the question of a file's format.
+TEST_P(DecodeApartForms, ATerminationDeclinedRightAfterTheKillStillLeavesTheFileUnread) {
+    const QString ending =
+        "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.";
+    const QString picture = file("hangs.png");
+    ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(23, 9), FIF_PNG, false));
+    // a helper that sends the description and 3 of its 16 bytes of pixels, says so and falls silent
+    const QString silent = file("silent");
+    const QByteArray says = "echo $$ > '" + QFile::encodeName(file("hangs.part")) + "'; mv '" +
+                            QFile::encodeName(file("hangs.part")) + "' '" +
+                            QFile::encodeName(file("hangs.pid")) + "'";
+    ASSERT_TRUE(modeltest::writeBytes(silent, "#!/bin/sh\n" +
+                                                  QByteArray::fromStdString(followingPicture("abc")) + "; " +
+                                                  says + "; exec sleep 600\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(silent).constData(), 0755), 0);
+    const QString hangs = stoppinghelper::Write(m_dir.path());
+    struct SRestore {
+        QString helper;
+        decodeapart::StopHook hook;
+        ~SRestore() {
+            decodeapart::SetStopHookForTest(hook);
+            decodeapart::Resume();
+            decodeapart::SetHelperForTest(helper);
+        }
+    } restore{decodeapart::SetHelperForTest(hangs),
+              // the photographer declines the end: right after the kill, on the reading thread
+              decodeapart::SetStopHookForTest([](decodeapart::Fault) { decodeapart::Resume(); })};
+    // a helper that does not stop hangs the case for no more than this
+    shortenHangsIn(m_dir.path(), 120.0);
+    const struct {
+        const char* name;
+        QString helper;
+        bool fileType; // the question of the file's format, else a decode
+    } cases[] = {{"decode", hangs, false}, {"pixels", silent, false}, {"type", hangs, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file("hangs.pid"));
+        decodeapart::SetHelperForTest(c.helper);
+        pid_t helper = 0;
+        std::thread terminate([&] {
+            if ((helper = stoppinghelper::Started(m_dir.path(), "hangs")) > 0)
+                decodeapart::EndAll();
+        });
+        QString failure;
+        const decodeapart::Fault fault = readUnanswered(picture, c.fileType, &failure);
+        terminate.join();
+        ASSERT_GT(helper, 0) << "the helper started";
+        EXPECT_FALSE(decodeapart::Ending()) << "the end was declined";
+        EXPECT_EQ(fault, decodeapart::Fault::Ending);
+        EXPECT_EQ(failure, ending);
+        EXPECT_NE(::kill(helper, 0), 0) << "the helper is ended";
+    }
 }
 
 // Two readers at once, each waiting on its helper: the one whose reads are called off has its answer at
