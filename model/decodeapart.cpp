@@ -2,8 +2,8 @@
 
 #include "decoderwire.h"
 #include "imageloader.h"
+#include "loadtext.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +36,8 @@
 
 extern char** environ;
 
+using lumivo::trLoad;
+
 namespace decodeapart {
 
 namespace {
@@ -49,10 +51,6 @@ constexpr double kBaseSeconds = 30.0;
 constexpr double kSecondsPerMegapixel = 1.0;
 // At most this many helpers wait ahead of their files.
 constexpr int kMostAhead = 16;
-
-// the loader's texts (named apart from tr, whose calls the catalogue tool reads as translations of their
-// argument, and so passes over the text inside)
-QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 
 // Closes a descriptor when the scope ends.
 struct Descriptor {

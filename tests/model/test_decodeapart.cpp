@@ -1187,26 +1187,31 @@ TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirO
 }
 
 // A helper that cannot be started fails every file of a load alike: the user reads so once for the load,
-// not once for each file, and no file is told as damaged.
+// not once for each file, and no file is told as damaged; the next load tells it again.
 TEST_P(DecodeApartForms, AHelperThatCannotBeStartedIsToldOncePerLoad) {
-    MessageLog log;
-    const QString previous = decodeapart::SetHelperForTest(file("absent"));
-    CImageLoader loader;
+    QStringList names;
     for (int k = 0; k < 5; ++k) {
-        const QString name = file(QString("frame%1.%2").arg(k).arg(k % 2 ? "png" : "tif"));
-        ASSERT_TRUE(
-            modeltest::writeImage(name, testimg::colourRamp(31 + k, 12), k % 2 ? FIF_PNG : FIF_TIFF, false));
-        loader.Enqueue(name, true);
+        names << file(QString("frame%1.%2").arg(k).arg(k % 2 ? "png" : "tif"));
+        ASSERT_TRUE(modeltest::writeImage(names.back(), testimg::colourRamp(31 + k, 12),
+                                          k % 2 ? FIF_PNG : FIF_TIFF, false));
     }
-    loader.Load();
+    const QString previous = decodeapart::SetHelperForTest(file("absent"));
+    for (const char* load : {"first load", "second load"}) {
+        SCOPED_TRACE(load);
+        MessageLog log;
+        CImageLoader loader;
+        for (const QString& name : names)
+            loader.Enqueue(name, true);
+        loader.Load();
+        for (size_t i = 0; i < loader.GetCount(); ++i)
+            EXPECT_EQ(loader.GetBitmap(i), nullptr);
+        EXPECT_EQ(log.count("Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden.",
+                            MESSAGE_ERROR),
+                  1);
+        EXPECT_FALSE(log.has("frame", MESSAGE_ERROR));
+        EXPECT_FALSE(log.has(CLoadThread::UnreadableText()));
+    }
     decodeapart::SetHelperForTest(previous);
-    for (size_t i = 0; i < loader.GetCount(); ++i)
-        EXPECT_EQ(loader.GetBitmap(i), nullptr);
-    EXPECT_EQ(
-        log.count("Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden.", MESSAGE_ERROR),
-        1);
-    EXPECT_FALSE(log.has("frame", MESSAGE_ERROR));
-    EXPECT_FALSE(log.has(CLoadThread::UnreadableText()));
 }
 
 // A read the program's end stops, and one its reader has called off, are told by a fault of their own,
