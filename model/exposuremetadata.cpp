@@ -278,23 +278,25 @@ void CExposure::KeepMetadata(FIBITMAP* metadata) {
 FIBITMAP* CExposure::ReadMetadata(QString const& path, QString* refusal) {
     if (refusal)
         refusal->clear();
-    // The path may come from a project or a message: only a regular file is probed, since probing a
-    // named pipe would stop the reader until someone writes into it.
-    // A helper that failed to tell a file's format gives its cause.
-    const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(path, refusal);
-    if (type == FIF_UNKNOWN)
-        return nullptr;
-    // The header carries the metadata: a header-only read gives them without decoding the pixels, so
-    // showing them costs no full decode; it runs in the decoder helper, as every read of the library does,
-    // after the checks every load runs: a file a load refuses is refused here with the same cause.
-    const bool header = type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF;
-    const admission::SAdmission admitted = admission::Admit(path, type, header);
+    // The path may come from a project or a message: the checks every load runs come first, a file a load
+    // refuses is refused here with the same cause (an empty one, one whose type no helper could tell among
+    // them), and only a regular file is probed, since probing a named pipe would stop the reader until
+    // someone writes into it. The header carries the metadata: a header-only read gives them without
+    // decoding the pixels, so showing them costs no full decode; it runs in the decoder helper, as every
+    // read of the library does.
+    admission::SRead read;
+    read.anyTypeByName = true;
+    read.keepHeader = [](FREE_IMAGE_FORMAT type) {
+        return type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF;
+    };
+    const admission::SAdmission admitted = admission::Admit(path, read);
+    const FREE_IMAGE_FORMAT type = admitted.type;
     if (!admitted.refusal.isEmpty()) {
         if (refusal)
             *refusal = admitted.refusal;
         return nullptr;
     }
-    if (header)
+    if (read.keepHeader(type))
         return admitted.header;
     if (type != FIF_RAW)
         return nullptr;

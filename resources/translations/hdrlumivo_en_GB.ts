@@ -672,6 +672,10 @@
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>Reading the file was cancelled.</translation>
     </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>The picture decoder stalled after it had begun to send the picture and was stopped after %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

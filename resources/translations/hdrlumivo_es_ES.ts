@@ -672,6 +672,10 @@
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>Se interrumpió la lectura del archivo.</translation>
     </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>El decodificador de imágenes se quedó bloqueado después de empezar a enviar la imagen y fue detenido al cabo de %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

@@ -672,6 +672,10 @@
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>La lecture du fichier a été interrompue.</translation>
     </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>Le décodeur d&apos;images s&apos;est bloqué après avoir commencé à envoyer l&apos;image et a été arrêté au bout de %1&#xa0;s.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

@@ -672,6 +672,10 @@
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>La lettura del file è stata interrotta.</translation>
     </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>Il decodificatore di immagini si è bloccato dopo aver iniziato a inviare l&apos;immagine ed è stato fermato dopo %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

@@ -2,12 +2,14 @@
 // JPEG that exiftool has written EXIF and GPS data into, and those of a Canon maker note with long lists.
 #include "model_files.h"
 
+#include "decodeapart.h"
 #include "exposure.h"
 #include "imageloader.h"
 #include "decoderwire.h"
 #include "fibitmap.h"
 #include "metadatacopy.h"
 #include "jpegfile.h"
+#include "stoppinghelper.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +230,9 @@ TEST_F(ExposureExifFile, LongListsOfAMakerNoteAreShownCutWithTheirCount) {
 
 // The metadata window's read of a file runs the checks every load runs, and a file a load refuses is refused
 // with the load's cause: one whose Exif directory claims more entries than its segment holds (its own
-// header's claim), and a sound one on a machine whose memory cannot hold its picture (the size check).
+// header's claim), a sound one on a machine whose memory cannot hold its picture (the size check), and an
+// empty one with an ending of a picture or none, told as empty before any decoder helper is asked anything
+// of it (every start of one is noted).
 TEST_F(ExposureExifFile, ReadOfAFileALoadRefusesGivesTheLoadsCause) {
     const QString sound = writeCanonJpeg(file("sound.jpg"), 0x4001, 40);
     ASSERT_FALSE(sound.isEmpty());
@@ -236,13 +240,23 @@ TEST_F(ExposureExifFile, ReadOfAFileALoadRefusesGivesTheLoadsCause) {
     ASSERT_EQ(overrun.mid(12, 4), QByteArray("II*\0", 4)); // the Exif header after the segment's start
     overrun[20] = char(0xFF), overrun[21] = char(0xFF);     // the main directory claims 65535 entries
     ASSERT_TRUE(modeltest::writeBytes(file("overrun.jpg"), overrun));
+    for (const char* name : {"empty.jpg", "empty"})
+        ASSERT_TRUE(modeltest::writeBytes(file(name), QByteArray()));
+    struct SHelperNoted {
+        QString before;
+        ~SHelperNoted() { decodeapart::SetHelperForTest(before); }
+    } noted{decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path()))};
     struct Case {
         const char* name;
         QString path;
         double memory; // what the machine can give (0: what it has)
+        QString cause; // the load's cause (empty: whatever it is)
     };
-    const Case cases[] = {{"Exif directory past its segment", file("overrun.jpg"), 0.0},
-                          {"memory too small for the picture", sound, 1.0e5}};
+    const QString empty = "Die Datei ist leer.";
+    const Case cases[] = {{"Exif directory past its segment", file("overrun.jpg"), 0.0, QString()},
+                          {"memory too small for the picture", sound, 1.0e5, QString()},
+                          {"empty with an ending", file("empty.jpg"), 0.0, empty},
+                          {"empty without one", file("empty"), 0.0, empty}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CImageLoader::SetAvailableMemoryForTest(c.memory);
@@ -272,7 +286,13 @@ TEST_F(ExposureExifFile, ReadOfAFileALoadRefusesGivesTheLoadsCause) {
         EXPECT_TRUE(tables.isEmpty());
         EXPECT_EQ(e.GetMetadataRefusal(), loadCause);
         CImageLoader::SetAvailableMemoryForTest(0.0);
+        EXPECT_TRUE(c.cause.isEmpty() || loadCause == c.cause) << loadCause.toStdString();
     }
+    QFile starts(file("starts.log"));
+    ASSERT_TRUE(starts.open(QIODevice::ReadOnly)) << "helpers were started for the other files";
+    const QList<QByteArray> started = starts.readAll().split('\n');
+    for (const char* name : {"empty.jpg", "empty"})
+        EXPECT_FALSE(started.contains(QFile::encodeName(file(name)))) << name;
     // a sound file is read with its metadata and no refusal
     QString refusal = "x";
     testimg::Bitmap read(CExposure::ReadMetadata(sound, &refusal));

@@ -635,6 +635,45 @@ TEST_P(ExifDockTest, APictureAProjectHoldsThatIsRefusedNowNamesTheCause) {
     EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_refused_" + formName()));
 }
 
+// Pictures of a project whose files are empty now, one with the ending of a picture and one with none (a
+// JPEG by its content when the bracket was loaded): the dock tells each file as empty, as every load does,
+// not as one without metadata or without a picture, and no decoder helper is asked anything of it (every
+// start of one is noted).
+TEST_P(ExifDockTest, APictureAProjectHoldsWhoseFileIsEmptyNowIsToldAsEmpty) {
+    QStringList paths = writeBracket("bracket", 120, 80);
+    const QString bare = paths[0].chopped(QString(".jpg").size());
+    ASSERT_TRUE(QFile::rename(paths[0], bare));
+    paths[0] = bare;
+    m_pWindow->loadExposureLatitude(paths);
+    reopenAsProject();
+    const QStringList emptied = {paths[0], paths[2]}; // the master, the middle one, stays whole
+    for (const QString& path : emptied)
+        ASSERT_TRUE(QFile::resize(path, 0));
+    struct SNoted {
+        QString before;
+        ~SNoted() { decodeapart::SetHelperForTest(before); }
+    } noted{decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path()))};
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    m_pWindow->show();
+    if (!m_pWindow->showExifAct->isChecked())
+        m_pWindow->showExifAct->trigger();
+    for (const QString& path : emptied) {
+        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+        const int row = rowOf(path);
+        ASSERT_GE(row, 0);
+        clickPicture(row);
+        EXPECT_TRUE(dock->windowTitle().endsWith(": " + QFileInfo(path).fileName()));
+        ASSERT_TRUE(QTest::qWaitFor([dock] { return !dock->NoMetadataLabel()->isHidden(); }, 60000));
+        EXPECT_EQ(dock->NoMetadataLabel()->text(), "The file is empty.");
+        EXPECT_EQ(dock->NoMetadataLabel()->visibleRegion().boundingRect(), dock->NoMetadataLabel()->rect());
+    }
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_empty_" + formName()));
+    QFile starts(m_dir.filePath("starts.log"));
+    const QByteArray started = starts.open(QIODevice::ReadOnly) ? starts.readAll() : QByteArray();
+    for (const QString& path : emptied)
+        EXPECT_FALSE(started.split('\n').contains(QFile::encodeName(path))) << started.toStdString();
+}
+
 // The dock reads a file once however often it is asked while the read is under way; when the dock goes, a
 // read waiting on a helper stops at once with its helper (the program's end waits on none), and what a read
 // brought that the dock did not take yet is released.

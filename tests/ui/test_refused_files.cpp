@@ -7,8 +7,10 @@
 #include "batchrules.h"
 #include "crashers.h"
 #include "imageloader.h"
+#include "loadtext.h"
 #include "otherfiles.h"
 #include "progresswatch.h"
+#include "stoppinghelper.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -18,9 +20,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+using lumivo::trLoad;
+
 namespace {
 
-QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 QString notLoaded() { return QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."); }
 
 std::mutex s_ErrorLock;
@@ -99,9 +102,10 @@ class RefusedFilesTest : public batchtest::BatchTest {
 };
 
 // Files the project's checks refuse unread, made by the project's own generators: a Photoshop file cut
-// inside its rows, one whose first row is coded a byte short, one cut inside its sections, and a PICT file
-// whose opcode length leads back. Each of them is named with its cause on every road: between two sound
-// frames of a bracket, alone as a single image, in a batch run's log and in the series browser's log.
+// inside its rows, one whose first row is coded a byte short, one cut inside its sections, a PICT file
+// whose opcode length leads back, and an empty file, of which no decoder helper is asked anything (every
+// start of one is noted). Each of them is named with its cause on every road: between two sound frames of a
+// bracket, alone as a single image, in a batch run's log and in the series browser's log.
 TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
     const testimg::Image16 picture =
         testimg::renderBracket(testimg::texturedScene(300, 200, 5), {0.0f}).front();
@@ -125,7 +129,9 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
         {"leads_back.pct", testimg::pictFile(picture, testimg::PictFault::LengthLeadsBack),
          trLoad("Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle zurück, an der "
                 "sie steht.")},
+        {"empty.jpg", QByteArray(), trLoad("Die Datei ist leer.")},
     };
+    SHelperInUse noted{decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path()))};
     const QStringList sound = soundFrames("sound");
     const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
     QDir().mkpath(target);
@@ -158,6 +164,10 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
         EXPECT_EQ(browsed.count(line), 1) << line.toStdString() << "\n" << browsed.toStdString();
         EXPECT_FALSE(run.contains(f.name + ": " + notLoaded())) << run.toStdString();
     }
+    QFile starts(m_dir.filePath("starts.log"));
+    ASSERT_TRUE(starts.open(QIODevice::ReadOnly)) << "helpers were started for the sound pictures";
+    const QByteArray started = starts.readAll();
+    EXPECT_FALSE(started.contains("empty.jpg")) << started.toStdString();
 }
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each took the program down) in a
