@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
-        <translation>La biblioteca de imágenes no puede mostrar como texto algunos valores de este archivo; están marcados como «(valor no representable)».</translation>
+        <translation>La biblioteca de imágenes no puede mostrar como texto algunos valores de este archivo; están marcados como “(valor no representable)”.</translation>
     </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>

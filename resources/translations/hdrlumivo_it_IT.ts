@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
-        <translation>La libreria di immagini non può mostrare come testo alcuni valori di questo file; sono indicati come «(valore non visualizzabile)».</translation>
+        <translation>La libreria di immagini non può mostrare come testo alcuni valori di questo file; sono indicati come “(valore non visualizzabile)”.</translation>
     </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
