@@ -49,10 +49,10 @@ QByteArray saved(const testimg::Image16& image, FREE_IMAGE_FORMAT format, int fl
     return bytes;
 }
 
-// What a helper says of a picture of the image: a sound 24-bit one with a colour profile and a comment (and the
-// texts the helper sends beside its tags), or
-// one of a palette with a transparent colour; a helper started ahead first says it has its request, and a
-// picture's pixels follow its description or stay in shared memory. The first byte is the harness's mode.
+// What a helper says of a picture of the image: a sound 24-bit one with a colour profile and a comment (and
+// the texts the helper sends beside its tags), or one of a palette with a transparent colour; a helper
+// started ahead first says it has its request, and a picture's pixels follow its description or stay in
+// shared memory. The first byte is the harness's mode.
 QByteArray helperOutput(const testimg::Image16& image, bool ahead, bool follow, bool palette) {
     FIBITMAP* bitmap = FreeImage_Allocate(image.width, image.height, 24);
     for (int y = 0; y < image.height; ++y)
@@ -70,8 +70,8 @@ QByteArray helperOutput(const testimg::Image16& image, bool ahead, bool follow, 
         FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
         FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, bitmap, "Comment", "Abendlicht");
         // the comment's text as the helper sends it beside the tag, and a text the library could not make
-        FreeImage_SetMetadataKeyValue(FIMD_CUSTOM, bitmap, decoderwire::TextKey(FIMD_COMMENTS, "Comment").c_str(),
-                                      "Abendlicht");
+        FreeImage_SetMetadataKeyValue(FIMD_CUSTOM, bitmap,
+                                      decoderwire::TextKey(FIMD_COMMENTS, "Comment").c_str(), "Abendlicht");
         FITAG* failed = FreeImage_CreateTag();
         const std::string key = decoderwire::TextKey(FIMD_EXIF_EXIF, "ExposureTime");
         if (failed && FreeImage_SetTagKey(failed, key.c_str()) && FreeImage_SetTagValue(failed, ""))
