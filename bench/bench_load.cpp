@@ -390,8 +390,8 @@ void writeWorst() {
     };
     // each file written into the folder and kept for the benchmark
     const auto keep = [](const char* name, FREE_IMAGE_FORMAT format, const QByteArray& bytes) {
-        const QString path =
-            g_dir->filePath(QString("worst %1.%2").arg(name, format == FIF_JPEG ? "jpg" : "exr"));
+        const QString path = g_dir->filePath(
+            QString("worst %1.%2").arg(name, QString(FreeImage_GetFormatFromFIF(format)).toLower()));
         QFile out(path);
         if (out.open(QIODevice::WriteOnly))
             out.write(bytes);
@@ -439,6 +439,31 @@ void writeWorst() {
     };
     for (const auto& e : exrs)
         keep(e.name, FIF_EXR, e.bytes);
+    // a Photoshop file of rows of one byte, each coded in two (97 channels of 30,000 rows)
+    {
+        constexpr int kChannels = 97, kHeight = 30000;
+        QByteArray psd("8BPS\0\x01\0\0\0\0\0\0", 12);
+        psd += char(0);
+        psd += char(kChannels);
+        for (const uint32_t v : {uint32_t(kHeight), 1u})
+            for (int i = 3; i >= 0; --i)
+                psd += char((v >> (8 * i)) & 0xFF);
+        psd += QByteArray("\0\x08\0\x01", 4); // 8 bits, grey
+        psd += QByteArray(12, '\0');          // no colour mode data, resources nor layers
+        psd += QByteArray("\0\x01", 2);       // coded in runs
+        psd += QByteArray("\0\x02", 2).repeated(kChannels * kHeight);
+        psd += QByteArray("\0\x5A", 2).repeated(kChannels * kHeight);
+        keep("Photoshop rows of one byte", FIF_PSD, psd);
+    }
+    // a PICT file of opcodes that draw nothing, two bytes each, up to the size
+    {
+        QByteArray pict(512, '\0');
+        pict += QByteArray("\0\0\0\0\0\0\0\x10\0\x10", 10); // size and frame
+        pict += QByteArray("\0\x11\x02\xFF", 4);            // version 2
+        pict += QByteArray(size - pict.size() - 2, '\0');
+        pict += QByteArray("\0\xFF", 2);
+        keep("PICT opcodes that draw nothing", FIF_PICT, pict);
+    }
 }
 
 // A sound OpenEXR file of the grainy exposure's size, uncompressed, as the library writes it.
@@ -478,7 +503,7 @@ BENCHMARK(BM_CheckJpegBeforeDecode)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckWorstBeforeDecode)
-    ->DenseRange(0, 11)
+    ->DenseRange(0, 13)
     ->ArgName("file")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

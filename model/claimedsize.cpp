@@ -65,16 +65,26 @@ bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
     const auto u16 = [block](uint64_t i) { return uint32_t(exifNumber<little, uint16_t>(block + i)); };
     const auto u32 = [block](uint64_t i) { return exifNumber<little, uint32_t>(block + i); };
     // the main directory and those it leads to (Exif, GPS, interoperability, the thumbnail's), each once;
-    // a block that leads to more directories than these is refused
+    // a block that leads to more directories than these, or to one it does not hold, is refused. The
+    // places led to so far are marked, one bit a byte of the block, so that a pointer costs the same
+    // however many there are.
     constexpr int kMostDirectories = 64;
-    uint64_t seen[kMostDirectories], pending[kMostDirectories];
+    uint64_t pending[kMostDirectories];
     int seenCount = 0, pendingCount = 0;
+    uint64_t marked[(65536 + 63) / 64];
+    std::memset(marked, 0, (size + 63) / 64 * sizeof(uint64_t));
     const auto lead = [&](uint64_t dir) {
-        if (dir == 0 || std::find(seen, seen + seenCount, dir) != seen + seenCount ||
-            std::find(pending, pending + pendingCount, dir) != pending + pendingCount)
+        if (dir == 0)
+            return true;
+        if (dir + 2 > size)
+            return false;
+        uint64_t& word = marked[dir / 64];
+        const uint64_t bit = uint64_t(1) << (dir % 64);
+        if (word & bit)
             return true;
         if (seenCount + pendingCount >= kMostDirectories)
             return false;
+        word |= bit;
         pending[pendingCount++] = dir;
         return true;
     };
@@ -105,9 +115,7 @@ bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
         return false;
     while (pendingCount > 0) {
         const uint64_t dir = pending[--pendingCount];
-        if (dir + 2 > size)
-            return false;
-        seen[seenCount++] = dir;
+        ++seenCount;
         const uint64_t first = dir + 2, end = first + 12 * uint64_t(u16(dir));
         if (end > size)
             return false;
@@ -137,6 +145,8 @@ bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
 bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
     if (size < 8)
         return size == 0;
+    if (size > 65536)
+        return false; // no segment holds more
     if (block[0] == 'I' && block[1] == 'I')
         return exifHoldsTogether<true>(block, size);
     if (block[0] == 'M' && block[1] == 'M')
@@ -546,41 +556,42 @@ struct SExrBlock {
     bool fits = true;
 };
 
-// A place in an OpenEXR file's table of its blocks' places, and its entry's index.
-struct SPlace {
-    uint64_t at, index;
-};
-
-// The table's entries with a place in [from, to) in the order their blocks stand in the file: sorted by
-// their places in passes of 8 to 12 bits, a time that grows with their number alone, whatever the places.
-std::vector<SPlace> inFileOrder(const std::vector<uint64_t>& places, uint64_t from, uint64_t to,
-                                filebytes::Window& bytes) {
-    std::vector<SPlace> order;
-    for (uint64_t i = 0; i < places.size(); ++i)
-        if (places[i] >= from && places[i] < to)
-            order.push_back({places[i], i});
+// The places of an OpenEXR file's table in [from, to), in the order their blocks stand in the file: sorted
+// in passes of 8 to 12 bits (a time that grows with their number alone, whatever the places), as numbers
+// of 32 bits where the file is no larger (half the memory, whose pages cost the most here). Gives each
+// place in turn to tell; false where the walk stops.
+template <typename Number, typename Tell>
+bool inFileOrder(const std::vector<uint64_t>& places, uint64_t from, uint64_t to, filebytes::Window& bytes,
+                 const Tell& tell) {
+    std::vector<Number> order;
+    order.reserve(places.size());
+    for (const uint64_t place : places)
+        if (place >= from && place < to)
+            order.push_back(Number(place));
     int bits = 1;
     while (bits < 64 && (to - 1) >> bits != 0)
         ++bits;
     const int passes = (bits + 11) / 12, digit = (bits + passes - 1) / passes;
-    const uint64_t mask = (uint64_t(1) << digit) - 1;
-    std::vector<SPlace> other(order.size());
+    const Number mask = Number((uint64_t(1) << digit) - 1);
+    std::vector<Number> other(order.size());
     std::vector<size_t> starts;
     for (int pass = 0; pass < passes; ++pass) {
         const int shift = pass * digit;
         starts.assign(size_t(mask) + 2, 0);
-        for (const SPlace& place : order)
-            ++starts[((place.at >> shift) & mask) + 1];
+        for (const Number place : order)
+            ++starts[((place >> shift) & mask) + 1];
         for (size_t d = 1; d < starts.size(); ++d)
             starts[d] += starts[d - 1];
-        for (const SPlace& place : order) {
+        for (const Number place : order) {
             if (bytes.halted())
-                return {};
-            other[starts[(place.at >> shift) & mask]++] = place;
+                return false;
+            other[starts[(place >> shift) & mask]++] = place;
         }
         order.swap(other);
     }
-    return order;
+    for (const Number place : order)
+        tell(uint64_t(place));
+    return true;
 }
 
 // The blocks of a single-part OpenEXR file, rows or tiles, after the table of their `count` places at
@@ -615,23 +626,26 @@ SClaim exrBlocks(filebytes::Window& bytes, uint64_t tableAt, uint64_t count, int
     for (uint64_t& place : places)
         place = qFromLittleEndian(place);
     if (whole) {
-        // each block whose place lies after the table: whether it is the table's own (1) and fits (2)
+        // each entry of the table: whether its place holds its own block (1), which fits (2)
         std::vector<uint8_t> told(count, 0);
         bool following = true; // the blocks follow one another from the table's end on
         uint64_t end = tableEnd;
-        const auto tell = [&](uint64_t at, uint64_t index) {
+        // the block at `at`, the table's own where the entry of the index it says it has points at it
+        const auto tell = [&](uint64_t at) {
             const SExrBlock block = locateAt(at);
-            told[index] = uint8_t((block.held && block.index == index ? 1 : 0) | (block.fits ? 2 : 0));
+            if (block.held && block.index < count && places[size_t(block.index)] == at)
+                told[size_t(block.index)] = uint8_t(1 | (block.fits ? 2 : 0));
             following = following && at == end;
             end = block.end;
         };
         if (std::is_sorted(places.begin(), places.end())) {
             for (uint64_t i = 0; i < count && places[i] < size; ++i)
                 if (places[i] >= tableEnd)
-                    tell(places[i], i);
+                    tell(places[i]);
+        } else if (size <= UINT32_MAX) {
+            inFileOrder<uint32_t>(places, tableEnd, size, bytes, tell);
         } else {
-            for (const SPlace& place : inFileOrder(places, tableEnd, size, bytes))
-                tell(place.at, place.index);
+            inFileOrder<uint64_t>(places, tableEnd, size, bytes, tell);
         }
         for (uint64_t i = 0; whole && i < count; ++i) {
             whole = places[i] >= tableEnd && (told[i] & 1) != 0;

@@ -125,7 +125,8 @@ class Stream {
             m_stopped = true;
             return false;
         }
-        m_block = m_file.read(1 << 20);
+        // no more than the file holds: a small file is read without room for a block
+        m_block = m_file.read(std::min<qint64>(1 << 20, std::max<qint64>(m_file.size() - m_file.pos(), 1)));
         m_at = 0;
         return !m_block.isEmpty();
     }

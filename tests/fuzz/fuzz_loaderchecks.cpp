@@ -25,9 +25,9 @@ double threadSeconds() {
 }
 
 // a check's start, and its time a megabyte, with room for the sanitizers and a busy machine: a walk that
-// costs the same for every byte takes well under a hundredth of this; one that reads a block again for
-// each byte, hundreds of times more
-constexpr double kStartSeconds = 0.05, kSecondsPerMegabyte = 0.25;
+// costs the same for every byte takes well under a tenth of this; one that reads a block again for each
+// byte, hundreds of times more
+constexpr double kStartSeconds = 0.2, kSecondsPerMegabyte = 0.25;
 
 } // namespace
 

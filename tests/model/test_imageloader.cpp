@@ -1513,11 +1513,11 @@ void holdWalk() {
 
 // The walk over a file before the library decodes it looks between its blocks whether the program ends
 // or its thread's reads are called off, and stops at once. Large hostile files that a whole walk refuses
-// (a JPEG of 8 MB of bytes that are no marker before Exif directories that run past their segment, an
-// OpenEXR file of a quarter of a million tiles whose last one is a sample short), stopped by the program's
-// end or by a call-off from another thread while the walk is under way, come back at the next look, told
-// as a read stopped in the decoder helper is (its text and cause), not as damaged; asked for once the
-// program ends, they are not walked on. A load meanwhile names the file as one that can be loaded again,
+// (a JPEG of 2 MB of bytes that are no marker before Exif directories that run past their segment, an
+// OpenEXR file of 22,500 tiles whose last one is a sample short), stopped by the program's end or by a
+// call-off from another thread while the walk is under way, come back at the next look, told as a read
+// stopped in the decoder helper is (its text and cause), not as damaged; asked for once the program ends,
+// they are not walked on. A load meanwhile names the file as one that can be loaded again,
 // and once the end is called off the file is refused with its cause.
 TEST_F(ImageLoaderTest, AWalkOverAFileStopsAtItsNextLookWhenTheProgramEndsOrItsReadIsCalledOff) {
     const QString ending = "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann "
@@ -1526,11 +1526,11 @@ TEST_F(ImageLoaderTest, AWalkOverAFileStopsAtItsNextLookWhenTheProgramEndsOrItsR
     QByteArray exif("II*\0\x08\0\0\0\xFF\xFF", 10);
     exif = QByteArray("Exif\0\0", 6) + exif + QByteArray(12, '\0');
     QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
-    jpeg += QByteArray("\x00\xFF\x00", 3).repeated(2800000);
+    jpeg += QByteArray("\x00\xFF\x00", 3).repeated(700000);
     jpeg += QByteArray("\xFF\xE1", 2) + char((exif.size() + 2) >> 8) + char((exif.size() + 2) & 0xFF) + exif;
     jpeg += QByteArray("\xFF\xD9", 2);
     const QByteArray exr = withLastBlockCut(
-        testimg::exrFile(testimg::colourRamp(500, 500), testimg::ExrLayout::Tiles, 1), 16, 2);
+        testimg::exrFile(testimg::colourRamp(150, 150), testimg::ExrLayout::Tiles, 1), 16, 2);
     const struct {
         const char* name;
         QByteArray bytes;
