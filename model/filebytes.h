@@ -31,6 +31,10 @@ inline bool Stopped() {
     return decodeapart::Stopping() != decodeapart::Fault::None;
 }
 
+/// The bytes a walk reads at once: room for the largest segment of a JPEG (64 KiB), and below the size the
+/// C library maps memory apart for, whose pages each walk would fault in anew.
+constexpr int64_t kBlockBytes = 96 << 10;
+
 /// How often a loop over bytes already read looks whether to stop: once every this many steps.
 constexpr uint32_t kStepsBetweenLooks = 1 << 16;
 
@@ -47,7 +51,6 @@ class Lookout {
         }
         return m_stopped;
     }
-    bool wasStopped() const { return m_stopped; }
 
   private:
     int64_t m_looked = -kBytesBetweenLooks; // the first call looks
@@ -74,7 +77,8 @@ class Head {
 };
 
 // The bytes of a file from a place on, read in blocks, so a run-length coded picture of any size is
-// followed without holding it in memory.
+// followed without holding it in memory; before each block it looks whether to stop, and once it stops
+// the file reads as ended there (stopped() tells the one from the other).
 class Stream {
   public:
     Stream(QFile& file, uint64_t from) : m_file(file) {
@@ -84,13 +88,7 @@ class Stream {
     int next() {
         if (m_at == m_block.size() && !fill())
             return -1;
-        ++m_taken;
         return uint8_t(m_block.constData()[m_at++]);
-    }
-    // the next two bytes as a big-endian number, or -1 at the end of the file
-    int64_t next16be() {
-        const int high = next(), low = high < 0 ? -1 : next();
-        return low < 0 ? -1 : int64_t(high) << 8 | low;
     }
     // passes over n bytes; false when the file ends before them
     bool skip(uint64_t n) {
@@ -99,20 +97,10 @@ class Stream {
                 return false;
             const uint64_t step = std::min<uint64_t>(n, uint64_t(m_block.size() - m_at));
             m_at += qsizetype(step);
-            m_taken += step;
             n -= step;
         }
         return true;
     }
-    // the next n bytes, fewer at the end of the file
-    QByteArray read(uint64_t n) {
-        QByteArray bytes;
-        for (int c; n > 0 && (c = next()) >= 0; --n)
-            bytes.append(char(c));
-        return bytes;
-    }
-    // how many bytes were passed since the start
-    uint64_t taken() const { return m_taken; }
     // whether the walk stopped (Stopped): the file then reads as ended
     bool stopped() const { return m_stopped; }
 
@@ -126,14 +114,14 @@ class Stream {
             return false;
         }
         // no more than the file holds: a small file is read without room for a block
-        m_block = m_file.read(std::min<qint64>(1 << 20, std::max<qint64>(m_file.size() - m_file.pos(), 1)));
+        m_block =
+            m_file.read(std::min<qint64>(kBlockBytes, std::max<qint64>(m_file.size() - m_file.pos(), 1)));
         m_at = 0;
         return !m_block.isEmpty();
     }
     QFile& m_file;
     QByteArray m_block;
     qsizetype m_at = 0;
-    uint64_t m_taken = 0;
     bool m_ok = false;
     bool m_stopped = false;
 };
@@ -145,7 +133,7 @@ class Stream {
 // what is in memory.
 class Window {
   public:
-    static constexpr int64_t kBlock = 1 << 18;
+    static constexpr int64_t kBlock = kBlockBytes;
     explicit Window(QFile& file) : m_fd(file.handle()), m_size(std::max<int64_t>(file.size(), 0)) {}
     int64_t size() const { return m_size; }
     bool stopped() const { return m_stopped; }
