@@ -66,6 +66,10 @@ QString RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_PARTS_OR_DEEP:
         return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm liest keine OpenEXR-Dateien aus "
                                                        "mehreren Teilen oder mit Tiefendaten."));
+    case claimedsize::FAULT_TILE_MISFIT:
+        return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine ihrer Kacheln "
+                                                       "passt nicht zur Größe ihres Bildes."));
+    case claimedsize::FAULT_STOPPED: // no refusal: the file was not read (Admit)
     case claimedsize::FAULT_NONE: break;
     }
     return QString();
@@ -138,7 +142,12 @@ SAdmission Admit(QString const& path, SRead const& read) {
     if (read.typeOnly)
         return admitted;
     admitted.claim = claimedsize::Read(path, type);
-    if (admitted.claim.fault != claimedsize::FAULT_NONE) {
+    if (admitted.claim.fault == claimedsize::FAULT_STOPPED) {
+        // the walk over the file stopped, as a read in the helper does: told so, not as damage
+        admitted.fault = decodeapart::Stopping(&admitted.refusal);
+        if (admitted.fault == decodeapart::Fault::None)
+            return Admit(path, read); // the program's end was called off meanwhile
+    } else if (admitted.claim.fault != claimedsize::FAULT_NONE) {
         // the library would write past its memory (a Photoshop file's rows among them), walk for ever or
         // decode a picture far larger than the file's bytes
         std::printf("Refused: %s\n", name.constData());

@@ -558,6 +558,17 @@ QString stoppedText(Fault halt) {
                : trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Lesen der Datei wurde abgebrochen."));
 }
 
+} // namespace
+
+Fault Stopping(QString* text) {
+    const Fault halt = stopping();
+    if (text)
+        *text = halt == Fault::None ? QString() : stoppedText(halt);
+    return halt;
+}
+
+namespace {
+
 // Why a read whose helper has ended stops here: the program's end or the call-off that killed its helper,
 // else one that came since (Fault::None: neither).
 Fault stoppedNow(const SOutcome& outcome) {

@@ -94,6 +94,10 @@ void EndAll();
 void Resume();
 /// Whether decodes are stopped for the program's end.
 bool Ending();
+/// Why the calling thread's reads of files stop now: the program's end (Fault::Ending), their call-off
+/// (Fault::CalledOff), or nothing (Fault::None); with text, what the user reads of it (empty for none).
+/// Cheap enough for a walk over a file to ask between its blocks.
+Fault Stopping(QString* text = nullptr);
 
 /// The helper's path: beside the running executable, unless a test gave another.
 QString HelperPath();

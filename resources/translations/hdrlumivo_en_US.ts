@@ -633,6 +633,10 @@
         <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>The image file is damaged: one of its tiles does not fit the size of its picture.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>The image file is damaged: the description of its picture cannot be read.</translation>
     </message>

@@ -633,6 +633,10 @@
         <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>El archivo de imagen está dañado: una de sus teselas no se ajusta al tamaño de su imagen.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>El archivo de imagen está dañado: la descripción de su imagen es ilegible.</translation>
     </message>

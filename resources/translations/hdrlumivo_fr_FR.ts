@@ -633,6 +633,10 @@
         <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>Le fichier image est endommagé&#xa0;: une de ses tuiles ne correspond pas à la taille de son image.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>Le fichier image est endommagé&#xa0;: la description de son image est illisible.</translation>
     </message>

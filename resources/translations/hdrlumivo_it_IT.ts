@@ -633,6 +633,10 @@
         <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>Il file immagine è danneggiato: uno dei suoi riquadri non corrisponde alle dimensioni della sua immagine.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>Il file immagine è danneggiato: la descrizione della sua immagine è illeggibile.</translation>
     </message>
