@@ -1534,12 +1534,11 @@ TEST_F(ImageLoaderTest, AWalkOverAFileStopsAtItsNextLookWhenTheProgramEndsOrItsR
     const struct {
         const char* name;
         QByteArray bytes;
-        FREE_IMAGE_FORMAT format;
         QString refused;
     } files[] = {
-        {"hostile.jpg", jpeg, FIF_JPEG,
+        {"hostile.jpg", jpeg,
          "Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus."},
-        {"hostile.exr", exr, FIF_EXR,
+        {"hostile.exr", exr,
          "Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes."},
     };
     SHeldWalk walk;
@@ -1575,7 +1574,7 @@ TEST_F(ImageLoaderTest, AWalkOverAFileStopsAtItsNextLookWhenTheProgramEndsOrItsR
                     stop();
                 std::future<admission::SAdmission> admitted = std::async(std::launch::async, [&] {
                     const decodeapart::CCallOff::CWithin within(callOff);
-                    return admission::Admit(file(f.name), f.format, false);
+                    return admission::Admit(file(f.name), admission::SRead{});
                 });
                 if (whileWalking) {
                     std::unique_lock<std::mutex> lock(walk.mutex);
@@ -1608,7 +1607,7 @@ TEST_F(ImageLoaderTest, AWalkOverAFileStopsAtItsNextLookWhenTheProgramEndsOrItsR
         EXPECT_EQ(log.count(QString(f.name) + ": " + ending, MESSAGE_ERROR), 1);
         EXPECT_EQ(log.count(QString(f.name) + ": ", MESSAGE_ERROR), 1);
         walk.looks = 0;
-        const admission::SAdmission whole = admission::Admit(file(f.name), f.format, false);
+        const admission::SAdmission whole = admission::Admit(file(f.name), admission::SRead{});
         EXPECT_EQ(whole.refusal, f.refused);
         EXPECT_GT(walk.looks, 3) << "the whole walk looks once a block";
     }
