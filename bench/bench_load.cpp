@@ -11,6 +11,7 @@
 #include "MP_state.h"
 #include "buildform.h"
 #include "claimedsize.h"
+#include "decoderwire.h"
 #include "exposure.h"
 #include "imageloader.h"
 #include "modelservices.h"
@@ -496,6 +497,31 @@ void BM_CheckWorstBeforeDecode(benchmark::State& state) {
     state.counters["MB"] = megabytes;
 }
 
+// range(0) maker-note tags of one SHORT each, described as a helper sends them.
+void BM_DescribeTags(benchmark::State& state) {
+    const int tags = int(state.range(0));
+    FIBITMAP* bitmap = FreeImage_Allocate(2, 2, 24);
+    for (int i = 0; i < tags; ++i) {
+        FITAG* tag = FreeImage_CreateTag();
+        char key[16];
+        std::snprintf(key, sizeof key, "Wert %05d", i);
+        const WORD value = WORD(i);
+        FreeImage_SetTagKey(tag, key);
+        FreeImage_SetTagID(tag, WORD(i));
+        FreeImage_SetTagType(tag, FIDT_SHORT);
+        FreeImage_SetTagCount(tag, 1);
+        FreeImage_SetTagLength(tag, 2);
+        FreeImage_SetTagValue(tag, &value);
+        FreeImage_SetMetadata(FIMD_EXIF_MAKERNOTE, bitmap, key, tag);
+        FreeImage_DeleteTag(tag);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decoderwire::Describe(bitmap, 0));
+    FreeImage_Unload(bitmap);
+    state.counters["us/tag"] = benchmark::Counter(tags / 1e6, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_CheckJpegBeforeDecode)
     ->Arg(0)
     ->Arg(1)
@@ -541,6 +567,8 @@ BENCHMARK(BM_LoadExposureInItsProfile)
     ->ArgName("profiled")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_DescribeTags)->Arg(7500)->Arg(30000)->ArgName("tags")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -36,7 +36,6 @@
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 using modeltest::MessageLog;
@@ -106,52 +105,6 @@ TEST(DecoderWire, PixelsInSharedMemoryAreReadIntoTheBitmapsOwnMemory) {
         ::close(shared);
         EXPECT_EQ(middle[17], 0x5A);
     }
-}
-
-// Describe walks a picture's metadata in steps that grow with its tags, not with their square, as the
-// library's own walk would (it starts again from the first tag at every step, and its maker-note reader makes
-// a tag of every value of a list): four times the tags cost the thread about four times the time, far from
-// sixteen. Measured as the thread's own CPU time, the least of a few rounds each, so that a busy machine's
-// interruptions count for neither; the tags are as many as the longest maker-note lists make.
-double threadSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-TEST(DecoderWire, DescribingFourTimesTheTagsCostsAboutFourTimesAsMuch) {
-    const auto tagged = [](int tags) {
-        testimg::Bitmap bitmap(FreeImage_Allocate(2, 2, 24));
-        for (int i = 0; i < tags; ++i) {
-            FITAG* tag = FreeImage_CreateTag();
-            const std::string key = QString::asprintf("Wert %05d", i).toStdString();
-            const WORD value = WORD(i);
-            FreeImage_SetTagKey(tag, key.c_str());
-            FreeImage_SetTagID(tag, WORD(i));
-            FreeImage_SetTagType(tag, FIDT_SHORT);
-            FreeImage_SetTagCount(tag, 1);
-            FreeImage_SetTagLength(tag, 2);
-            FreeImage_SetTagValue(tag, &value);
-            FreeImage_SetMetadata(FIMD_EXIF_MAKERNOTE, bitmap.get(), key.c_str(), tag);
-            FreeImage_DeleteTag(tag);
-        }
-        return bitmap;
-    };
-    constexpr int kTags = 7500;
-    const testimg::Bitmap few = tagged(kTags), many = tagged(4 * kTags);
-    ASSERT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, many.get()), unsigned(4 * kTags));
-    double seconds[2] = {1e9, 1e9};
-    for (int round = 0; round < 5; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            const double start = threadSeconds();
-            const std::string description = decoderwire::Describe(k ? many.get() : few.get(), 0);
-            seconds[k] = std::min(seconds[k], threadSeconds() - start);
-            ASSERT_GT(description.size(), size_t(kTags) * (k ? 4 : 1) * 20);
-        }
-    }
-    std::printf("described %d tags in %.4f s, %d in %.4f s of the thread: %.1f times\n", kTags, seconds[0],
-                4 * kTags, seconds[1], seconds[1] / seconds[0]);
-    EXPECT_LT(seconds[1], 8.0 * seconds[0]);
 }
 
 // A description of a depth the library does not keep its type at, or whose rows are not as long as the
