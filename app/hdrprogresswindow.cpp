@@ -365,21 +365,29 @@ void HDRProgressWindow::Tell(const QString& line) {
     SMessage told;
     told.text = line;
     receiveMessage(told, 0.f);
+    showLog();
+}
+
+void HDRProgressWindow::showLog() {
     if (m_pLog->isHidden()) {
         m_pLog->show();
         CenterToScreen();
     }
+    // The lines added while it was hidden left it scrolled for its hidden size, and the editor follows
+    // new lines only from the end: the newest line must be in view, and every one after it.
+    QScrollBar* bar = m_pLog->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
-QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog) {
+QPushButton* HDRProgressWindow::EnableCancelButton(bool withLog) {
     // the photographer's input goes to this window now, and to no other
     SetHoldsWindows(true);
     m_pWaitIcon->hide();
     m_pContinueButton->hide();
     m_pCancelButton->setEnabled(true);
     m_pCancelButton->show();
-    if (showLog)
-        m_pLog->show();
+    if (withLog)
+        showLog();
     CenterToScreen();
     return m_pCancelButton;
 }
@@ -398,8 +406,7 @@ void HDRProgressWindow::EnableContinueButton(bool afterError) {
     prompt.level = afterError ? PROGRESS_ERROR : PROGRESS_NORMAL;
     QMetaObject::invokeMethod(
         this, [this, prompt] { receiveMessage(prompt, 0.f); }, Qt::QueuedConnection);
-    m_pLog->show();
-    CenterToScreen();
+    showLog();
 }
 
 void HDRProgressWindow::CenterToScreen() {

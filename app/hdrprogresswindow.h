@@ -66,7 +66,7 @@ class HDRProgressWindow : public QWidget {
 
     void SetWindowTitle(const QString& title);
     /// Batch mode: the cancel button instead of the wait icon; returns the cancel button.
-    QPushButton* EnableCancelButton(bool showLog);
+    QPushButton* EnableCancelButton(bool withLog);
     /// Continue mode: the continue button, the log and the prompt line, red after an error; else the
     /// prompt asks the user to read the log's notes.
     void EnableContinueButton(bool afterError);
@@ -99,6 +99,9 @@ class HDRProgressWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    /// Shows the log with its newest line in view.
+    void showLog();
+
     QTextEdit* m_pLog = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     QLabel* m_pWaitIcon = nullptr;
