@@ -343,7 +343,7 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress) 
     }
     // Reports of several threads may arrive in another order than they were counted; the overall value
     // never decreases, so an older, lower value must not move the bar back.
-    if (fOverallProgress > 0.f)
+    if (fOverallProgress > 0.f && !m_bNothingDone)
         m_pProgressBar->setValue(qMax(m_pProgressBar->value(), int(fOverallProgress * 100.f)));
     m_uiHighestLevel = qMax(m_uiHighestLevel, sMessage.level);
 }
@@ -377,6 +377,11 @@ void HDRProgressWindow::showLog() {
     // new lines only from the end: the newest line must be in view, and every one after it.
     QScrollBar* bar = m_pLog->verticalScrollBar();
     bar->setValue(bar->maximum());
+}
+
+void HDRProgressWindow::ShowNothingDone() {
+    m_bNothingDone = true;
+    m_pProgressBar->reset();
 }
 
 QPushButton* HDRProgressWindow::EnableCancelButton(bool withLog) {
@@ -494,6 +499,8 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
             Qt::QueuedConnection);
     connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
             Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::nothingDone, m_pWindow, &HDRProgressWindow::ShowNothingDone,
+            Qt::QueuedConnection);
     connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
             Qt::QueuedConnection);
     // Once the work has ended and the window waits to be read, its stop button has nothing left to stop:
@@ -533,6 +540,12 @@ void HDRProgressThread::KeepOpenToRead() {
         return;
     QMutexLocker guard(&s_pInstance->m_Mutex);
     s_pInstance->m_bKeepOpenToRead = true;
+}
+
+void HDRProgressThread::NothingDone() {
+    QReadLocker lock(&s_InstanceLock);
+    if (s_pInstance)
+        emit s_pInstance->nothingDone();
 }
 
 void HDRProgressThread::SetAutoContinue(bool on) { s_bAutoContinue.store(on); }

@@ -77,6 +77,8 @@ class HDRProgressWindow : public QWidget {
     /// Adds a line of the window's own to the log and shows the log: for what the photographer must read
     /// while the work runs.
     void Tell(const QString& line);
+    /// The work came to nothing (the file was refused): the bar empties and takes no progress any more.
+    void ShowNothingDone();
 
     unsigned int HighestLevel() const { return m_uiHighestLevel; }
     QTextEdit* Log() const { return m_pLog; }
@@ -110,6 +112,7 @@ class HDRProgressWindow : public QWidget {
     unsigned int m_uiHighestLevel = 0;
     QString m_BaseTitle;
     unsigned int m_uiReceived = 0;
+    bool m_bNothingDone = false;
 };
 
 class HDRProgressThread : public QThread {
@@ -150,6 +153,10 @@ class HDRProgressThread : public QThread {
     static void SetEnding(bool on);
     /// True while a report on the GUI thread processes pending events.
     static bool IsProcessingEvents();
+    /// The newest service's work came to nothing (the one file of an open was refused): its bar empties and
+    /// stays empty, so that the window, which waits to be read then, shows no share of work done. Any
+    /// thread; after the reports of the work.
+    static void NothingDone();
     /// Processes pending events on the GUI thread as a report does, with the given flags; nothing inside
     /// events that are being processed so.
     static void ProcessEvents(QEventLoop::ProcessEventsFlags flags);
@@ -168,6 +175,7 @@ class HDRProgressThread : public QThread {
     void repaintWindow();
     void sendMessage(SMessage, f32);
     void updateWindowTitle(QString Title);
+    void nothingDone();
 
   public slots:
     void continueClicked();

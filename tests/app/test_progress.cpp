@@ -356,6 +356,34 @@ TEST_F(ProgressTest, EveryLineTheWindowTellsIsInView) {
     apptest::saveScreenshot(window, "progress_told_lines");
 }
 
+// Work that came to nothing (the one file of an open refused) after its categories had reached a share:
+// the window waits to be read with an empty bar, and reports still on their way do not fill it again.
+TEST_F(ProgressTest, WorkThatCameToNothingLeavesTheBarEmpty) {
+    QString shownValue = "unread";
+    int value = 0;
+    {
+        HDRProgressThread service(3, 1000);
+        HDRProgressThread::OpenCategory(PROGRESS_LOAD, false);
+        HDRProgressThread::OpenCategory(PROGRESS_PREPARE, false);
+        HDRProgressThread::AddMessage(PROGRESS_LOAD, "bild.psd: Die Bilddatei ist beschädigt", PROGRESS_ERROR,
+                                      1.f);
+        HDRProgressThread::AddMessage(PROGRESS_PREPARE, 1.f);
+        Pump();
+        HDRProgressWindow* window = service.Window();
+        EXPECT_EQ(window->ProgressBar()->value(), 66);
+        HDRProgressThread::NothingDone();
+        std::thread late([] { HDRProgressThread::AddMessage(PROGRESS_HDR, 0.5f); });
+        late.join();
+        QObject::connect(window->ContinueButton(), &QPushButton::clicked, [&, window] {
+            value = window->ProgressBar()->value();
+            shownValue = window->ProgressBar()->text();
+            apptest::saveScreenshot(window, "progress_nothing_done");
+        });
+    }
+    EXPECT_LT(value, 0) << "the bar is empty";
+    EXPECT_EQ(shownValue, QString()) << "and tells no share";
+}
+
 QImage filled(QColor colour) {
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(colour);
