@@ -93,6 +93,7 @@ class CLineClippedLog : public QTextEdit {
 std::atomic<bool> s_bAutoContinue{false};
 std::atomic<bool> s_bEnding{false};
 int s_iEventDepth = 0; // GUI thread only
+int s_iReadWaits = 0;  // GUI thread only: services waiting for "Fortfahren"
 
 bool onGuiThread() {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -103,9 +104,10 @@ void coreProgressSink(int category, float progress) {
     HDRProgressThread::AddMessage(unsigned(category), progress);
 }
 
-// Lets the GUI thread draw the window while it calculates. A report made from inside that event
-// processing does not process events again: nesting would let queued work run inside queued work.
-void processPendingEvents() { HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents); }
+// Lets the GUI thread draw the window while it calculates, and takes the photographer's quit or command
+// meanwhile (HDRLeavableWait). A report made from inside that event processing does not process events
+// again: nesting would let queued work run inside queued work.
+void processPendingEvents() { HDRLeavableWait::ProcessCalculationEvents(); }
 
 const char* const BUTTON_STYLE =
     "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 "
@@ -484,12 +486,14 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
     m_pWindow->SetWindowTitle(title);
     SetCodedStyleSheet(m_pWindow, "QWidget { background-color: #STYLE_BACKGROUND; }");
 
-    // Shown while the photographer may leave a load, it holds no other window back (HDRLeavableWait),
-    // unless one that does so already holds the rest.
+    // Shown while the window thread loads or calculates, it holds no other window back: the photographer's
+    // input goes through the gate of HDRLeavableWait then. Shown from the event loop (work of another
+    // thread), or where another window already holds the rest, it holds them.
     connect(
         this, &HDRProgressThread::showWindow, m_pWindow,
         [window = m_pWindow] {
-            window->SetHoldsWindows(!HDRLeavableWait::IsWaiting() || openModalWindow());
+            const bool windowThreadWorks = HDRLeavableWait::IsWaiting() || IsProcessingEvents();
+            window->SetHoldsWindows(!windowThreadWorks || openModalWindow());
             window->show();
         },
         Qt::QueuedConnection);
@@ -551,6 +555,7 @@ void HDRProgressThread::NothingDone() {
 void HDRProgressThread::SetAutoContinue(bool on) { s_bAutoContinue.store(on); }
 void HDRProgressThread::SetEnding(bool on) { s_bEnding.store(on); }
 bool HDRProgressThread::IsProcessingEvents() { return s_iEventDepth > 0; }
+bool HDRProgressThread::IsWaitingToBeRead() { return s_iReadWaits > 0; }
 
 void HDRProgressThread::ProcessEvents(QEventLoop::ProcessEventsFlags flags) {
     if (!onGuiThread() || s_iEventDepth > 0)
@@ -695,6 +700,8 @@ void HDRProgressThread::Quit() {
         m_pWindow->EnableContinueButton(afterError);
         if (s_bAutoContinue.load())
             QTimer::singleShot(0, m_pWindow->ContinueButton(), &QPushButton::click);
+        const bool windowThread = onGuiThread();
+        s_iReadWaits += windowThread ? 1 : 0;
         while (isRunning()) {
             {
                 QMutexLocker lock(&m_Mutex);
@@ -707,6 +714,7 @@ void HDRProgressThread::Quit() {
             // The user reads the log and presses the button: here user input is wanted.
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
+        s_iReadWaits -= windowThread ? 1 : 0;
     }
     wait();
 }

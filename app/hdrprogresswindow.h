@@ -153,6 +153,8 @@ class HDRProgressThread : public QThread {
     static void SetEnding(bool on);
     /// True while a report on the GUI thread processes pending events.
     static bool IsProcessingEvents();
+    /// True while a service on the GUI thread waits at its end for "Fortfahren".
+    static bool IsWaitingToBeRead();
     /// The newest service's work came to nothing (the one file of an open was refused): its bar empties and
     /// stays empty, so that the window, which waits to be read then, shows no share of work done. Any
     /// thread; after the reports of the work.
