@@ -7,7 +7,7 @@
 // series takes it, once in sRGB and once with the profile of a wide-gamut camera (Display P3), whose
 // colours the preparation converts into sRGB: the two should stay within 1.5 times of each other. The
 // benchmark writes its own files into a temporary folder first. Also the check every JPEG passes before its
-// decode, alone.
+// decode, alone, and on files of the bytes that cost it the most.
 #include "MP_state.h"
 #include "buildform.h"
 #include "claimedsize.h"
@@ -27,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -264,10 +266,245 @@ void BM_CheckJpegBeforeDecode(benchmark::State& state) {
         benchmark::Counter(double(file.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Files of the grainy exposure's size made of the bytes that cost a walk the most, each beside the sound
+// file of its format: the check before the decode should take no more than twice as long on them.
+struct SWorstFile {
+    const char* name;
+    FREE_IMAGE_FORMAT format;
+    QString path;
+};
+std::vector<SWorstFile> g_worst;
+
+void putLe32(QByteArray& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// An OpenEXR header of half RGB: of scan lines or in tiles of tile x tile pixels of one level, with the
+// compression given, a data window of width x height and `attributes` of its own before the standard ones.
+QByteArray exrHeader(bool tiled, int compression, int width, int height, int tile = 1,
+                     const QByteArray& attributes = QByteArray()) {
+    const auto attribute = [](QByteArray& b, const char* name, const char* type, const QByteArray& value) {
+        b += QByteArray(name) + '\0' + QByteArray(type) + '\0';
+        putLe32(b, uint32_t(value.size()));
+        b += value;
+    };
+    QByteArray list, window, tiles;
+    for (const char* channel : {"B", "G", "R"}) {
+        list += QByteArray(channel) + '\0';
+        for (const uint32_t v : {1u, 0u, 1u, 1u})
+            putLe32(list, v);
+    }
+    list += '\0';
+    for (const int v : {0, 0, width - 1, height - 1})
+        putLe32(window, uint32_t(v));
+    putLe32(tiles, uint32_t(tile));
+    putLe32(tiles, uint32_t(tile));
+    tiles += '\0';
+    QByteArray b("\x76\x2F\x31\x01", 4);
+    putLe32(b, tiled ? 0x202 : 2);
+    b += attributes;
+    attribute(b, "channels", "chlist", list);
+    attribute(b, "compression", "compression", QByteArray(1, char(compression)));
+    attribute(b, "dataWindow", "box2i", window);
+    attribute(b, "displayWindow", "box2i", window);
+    attribute(b, "lineOrder", "lineOrder", QByteArray(1, '\0'));
+    attribute(b, "pixelAspectRatio", "float", QByteArray("\0\0\x80\x3F", 4));
+    attribute(b, "screenWindowCenter", "v2f", QByteArray(8, '\0'));
+    attribute(b, "screenWindowWidth", "float", QByteArray("\0\0\x80\x3F", 4));
+    if (tiled)
+        attribute(b, "tiles", "tiledesc", tiles);
+    return b + '\0';
+}
+
+// An OpenEXR file of the header and its blocks (each its numbers, its data's length and one byte of data),
+// its table pointing at them where `order` puts them in the file.
+QByteArray exrOfBlocks(const QByteArray& header, const std::vector<QByteArray>& heads,
+                       const std::vector<size_t>& order) {
+    std::vector<uint64_t> places(heads.size());
+    uint64_t at = uint64_t(header.size()) + 8 * heads.size();
+    for (const size_t i : order) {
+        places[i] = at;
+        at += uint64_t(heads[i].size()) + 5;
+    }
+    QByteArray b = header;
+    for (const uint64_t place : places) {
+        putLe32(b, uint32_t(place));
+        putLe32(b, uint32_t(place >> 32));
+    }
+    for (const size_t i : order) {
+        b += heads[i];
+        putLe32(b, 1);
+        b += '\x5A';
+    }
+    return b;
+}
+
+void writeWorst() {
+    QFile grainy(g_grainy);
+    const qsizetype size = qsizetype(grainy.size());
+    const QByteArray start("\xFF\xD8\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+    const QByteArray end("\xFF\xD9", 2);
+    // a JPEG of its first segments, then `piece` over and over up to the size, then its end
+    const auto jpeg = [&](const QByteArray& piece) {
+        QByteArray b = start;
+        b.reserve(size + piece.size());
+        while (b.size() + piece.size() + 2 <= size)
+            b += piece;
+        return b + end;
+    };
+    // Exif blocks of 64 directories that lie over one another: the main one leads to 63 more, one byte
+    // apart, of 4,883 entries each that pass the check (bytes 0x13), which end where zeros say there is
+    // no next directory
+    QByteArray overlapping;
+    {
+        constexpr int kSea = 800, kEntries = 0x1313;
+        QByteArray block("II*\0\x08\0\0\0\x3F\0", 10);
+        for (int j = 0; j < 63; ++j) {
+            block += QByteArray("\x69\x87\x04\x00\x01\x00\x00\x00", 8);
+            putLe32(block, uint32_t(kSea + j));
+        }
+        block += QByteArray(kSea - block.size(), '\0');
+        block += QByteArray(2 + 12 * kEntries, char(0x13));
+        block += QByteArray(63 + 8, '\0');
+        const QByteArray body = QByteArray("Exif\0\0", 6) + block;
+        overlapping =
+            QByteArray("\xFF\xE1", 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+    }
+    // a scan of the header libjpeg reads and one byte of coded data
+    const QByteArray tinyScan("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x5A", 11);
+    const QByteArray tinyExif("\xFF\xE1\x00\x16"
+                              "Exif\0\0II*\0\x08\0\0\0\0\0\0\0\0\0",
+                              24);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } jpegs[] = {
+        {"00 FF 00", jpeg(QByteArray("\x00\xFF\x00", 3))},
+        {"fill bytes", jpeg(QByteArray(4096, char(0xFF)))},
+        {"tiny segments", jpeg(QByteArray("\xFF\xE2\x00\x02", 4))},
+        {"COM segments", jpeg(QByteArray("\xFF\xFE\x00\x12", 4) + QByteArray(16, char(0xFF)))},
+        {"tiny scans", jpeg(tinyScan)},
+        {"tiny Exif blocks", jpeg(tinyExif)},
+        {"Exif directories over one another", jpeg(overlapping)},
+    };
+    // each file written into the folder and kept for the benchmark
+    const auto keep = [](const char* name, FREE_IMAGE_FORMAT format, const QByteArray& bytes) {
+        const QString path = g_dir->filePath(
+            QString("worst %1.%2").arg(name, QString(FreeImage_GetFormatFromFIF(format)).toLower()));
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(bytes);
+        g_worst.push_back({name, format, path});
+    };
+    for (const auto& j : jpegs)
+        keep(j.name, FIF_JPEG, j.bytes);
+    // OpenEXR: tiles of one pixel and one byte, in the table's order and shuffled; rows of one byte; and a
+    // header of tiny attributes before the picture's
+    const int side = int(std::sqrt(double(size) / 29.0));
+    std::vector<QByteArray> tiles, rows;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            QByteArray head;
+            for (const int v : {x, y, 0, 0})
+                putLe32(head, uint32_t(v));
+            tiles.push_back(head);
+        }
+    const int height = int(size / 17);
+    for (int y = 0; y < height; ++y) {
+        QByteArray head;
+        putLe32(head, uint32_t(y));
+        rows.push_back(head);
+    }
+    std::vector<size_t> inOrder(tiles.size()), shuffled(tiles.size()), rowOrder(rows.size());
+    std::iota(inOrder.begin(), inOrder.end(), size_t(0));
+    std::iota(rowOrder.begin(), rowOrder.end(), size_t(0));
+    shuffled = inOrder;
+    uint32_t seed = 0x2545F491u;
+    for (size_t i = shuffled.size(); i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(shuffled[i - 1], shuffled[size_t(seed % i)]);
+    }
+    QByteArray tinyAttributes;
+    while (tinyAttributes.size() + 8 < size - 4096)
+        tinyAttributes += QByteArray("a\0b\0\0\0\0\0", 8);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } exrs[] = {
+        {"tiles of one byte", exrOfBlocks(exrHeader(true, 3, side, side), tiles, inOrder)},
+        {"tiles of one byte shuffled", exrOfBlocks(exrHeader(true, 3, side, side), tiles, shuffled)},
+        {"rows of one byte", exrOfBlocks(exrHeader(false, 2, 1, height), rows, rowOrder)},
+        {"tiny attributes", exrOfBlocks(exrHeader(false, 2, 1, 1, 1, tinyAttributes), {rows[0]}, {0})},
+    };
+    for (const auto& e : exrs)
+        keep(e.name, FIF_EXR, e.bytes);
+    // a Photoshop file of rows of one byte, each coded in two (97 channels of 30,000 rows)
+    {
+        constexpr int kChannels = 97, kHeight = 30000;
+        QByteArray psd("8BPS\0\x01\0\0\0\0\0\0", 12);
+        psd += char(0);
+        psd += char(kChannels);
+        for (const uint32_t v : {uint32_t(kHeight), 1u})
+            for (int i = 3; i >= 0; --i)
+                psd += char((v >> (8 * i)) & 0xFF);
+        psd += QByteArray("\0\x08\0\x01", 4); // 8 bits, grey
+        psd += QByteArray(12, '\0');          // no colour mode data, resources nor layers
+        psd += QByteArray("\0\x01", 2);       // coded in runs
+        psd += QByteArray("\0\x02", 2).repeated(kChannels * kHeight);
+        psd += QByteArray("\0\x5A", 2).repeated(kChannels * kHeight);
+        keep("Photoshop rows of one byte", FIF_PSD, psd);
+    }
+    // a PICT file of opcodes that draw nothing, two bytes each, up to the size
+    {
+        QByteArray pict(512, '\0');
+        pict += QByteArray("\0\0\0\0\0\0\0\x10\0\x10", 10); // size and frame
+        pict += QByteArray("\0\x11\x02\xFF", 4);            // version 2
+        pict += QByteArray(size - pict.size() - 2, '\0');
+        pict += QByteArray("\0\xFF", 2);
+        keep("PICT opcodes that draw nothing", FIF_PICT, pict);
+    }
+}
+
+// A sound OpenEXR file of the grainy exposure's size, uncompressed, as the library writes it.
+QString g_soundExr;
+
+void writeSoundExr() {
+    const int width = 1600, height = int(QFile(g_grainy).size() / (width * 6));
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, width, height);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, y));
+        for (int x = 0; x < width; ++x)
+            line[x] = {float(x) / width, float(y) / height, 0.5f};
+    }
+    g_soundExr = g_dir->filePath("sound.exr");
+    FreeImage_Save(FIF_EXR, b, QFile::encodeName(g_soundExr).constData(), EXR_NONE);
+    FreeImage_Unload(b);
+}
+
+// The check of the sound OpenEXR file and of each worst file (range(0): 0 = the sound OpenEXR file, from 1
+// on the worst files in turn), beside BM_CheckJpegBeforeDecode/grainy:1; ms/MB to compare with it.
+void BM_CheckWorstBeforeDecode(benchmark::State& state) {
+    const size_t k = size_t(state.range(0));
+    const QString path = k == 0 ? g_soundExr : g_worst[k - 1].path;
+    const FREE_IMAGE_FORMAT format = k == 0 ? FIF_EXR : g_worst[k - 1].format;
+    state.SetLabel(k == 0 ? "sound OpenEXR" : g_worst[k - 1].name);
+    const double megabytes = double(QFile(path).size()) / 1e6;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(claimedsize::Read(path, format));
+    state.counters["MB/s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MB"] = megabytes;
+}
+
 BENCHMARK(BM_CheckJpegBeforeDecode)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("grainy")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckWorstBeforeDecode)
+    ->DenseRange(0, 13)
+    ->ArgName("file")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Arg(0)->Arg(1)->ArgName("allthreads")->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -321,6 +558,8 @@ int main(int argc, char** argv) {
     writeBracket();
     writeProfiled();
     writeGrainy();
+    writeWorst();
+    writeSoundExr();
     writeTiffBracket();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

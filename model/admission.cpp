@@ -2,22 +2,26 @@
 
 #include "decodeapart.h"
 #include "imageloader.h"
+#include "loadtext.h"
 #include "modelservices.h"
+#include "regularfile.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <limits>
 
+using lumivo::trLoad;
+
 namespace admission {
 
-namespace {
+QString EmptyText() { return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist leer.")); }
 
-// the loader's texts, in the catalogue context they have always had (named apart from tr, whose calls the
-// catalogue tool reads as translations of their argument and so passes over the text inside)
-QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
-
-} // namespace
+CRun::ETell CRun::Tell(decodeapart::Fault fault) {
+    if (fault != decodeapart::Fault::HelperMissing)
+        return ETell::WithFile;
+    return m_bHelperMissingTold.exchange(true) ? ETell::Not : ETell::Alone;
+}
 
 QString RefusedText(const claimedsize::SClaim& claim) {
     switch (claim.fault) {
@@ -62,12 +66,24 @@ QString RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_PARTS_OR_DEEP:
         return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Programm liest keine OpenEXR-Dateien aus "
                                                        "mehreren Teilen oder mit Tiefendaten."));
+    case claimedsize::FAULT_TILE_MISFIT:
+        return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine ihrer Kacheln "
+                                                       "passt nicht zur Größe ihres Bildes."));
+    case claimedsize::FAULT_STOPPED: // no refusal: the file was not read (Admit)
     case claimedsize::FAULT_NONE: break;
     }
     return QString();
 }
 
 namespace {
+
+// The type a file's name suggests, for content that tells none. The window's load takes only formats without
+// a signature of their own by name: a file called .jpg, .png or .tif whose content carries no such signature
+// is no picture of that type (a text file renamed to .jpg used to pass as a JPEG there).
+FREE_IMAGE_FORMAT typeFromName(const QByteArray& path, bool anyType) {
+    const FREE_IMAGE_FORMAT byName = FreeImage_GetFIFFromFilename(path.constData());
+    return anyType || byName == FIF_RAW || byName == FIF_TARGA ? byName : FIF_UNKNOWN;
+}
 
 // Refuses a picture the memory cannot hold, of the size the file's own header claims (else the size the
 // library reads of its header); empty when it may be decoded, else the note the user reads. The library's
@@ -104,16 +120,40 @@ QString checkSize(FREE_IMAGE_FORMAT type, QByteArray const& path, const claimeds
 
 } // namespace
 
-SAdmission Admit(QString const& path, FREE_IMAGE_FORMAT type, bool keepHeader) {
+SAdmission Admit(QString const& path, SRead const& read) {
     SAdmission admitted;
-    admitted.claim = claimedsize::Read(path, type);
+    if (!lumivo::IsRegularFile(path))
+        return admitted; // probing a pipe or a device would block the reader
+    // nothing to ask a helper of: the empty file is told as such, whatever its name
+    if (QFileInfo(path).size() == 0) {
+        admitted.empty = true;
+        admitted.refusal = EmptyText();
+        return admitted;
+    }
+    admitted.content = modelservices::ContentFormat(path, &admitted.refusal, &admitted.fault);
+    if (!admitted.refusal.isEmpty())
+        return admitted; // the helper asked for the file's type gave no answer
     const QByteArray name = modelservices::LibraryPath(path);
-    if (admitted.claim.fault != claimedsize::FAULT_NONE) {
+    const FREE_IMAGE_FORMAT type =
+        admitted.content != FIF_UNKNOWN ? admitted.content : typeFromName(name, read.anyTypeByName);
+    if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type))
+        return admitted;
+    admitted.type = type;
+    if (read.typeOnly)
+        return admitted;
+    admitted.claim = claimedsize::Read(path, type);
+    if (admitted.claim.fault == claimedsize::FAULT_STOPPED) {
+        // the walk over the file stopped, as a read in the helper does: told so, not as damage
+        admitted.fault = decodeapart::Stopping(&admitted.refusal);
+        if (admitted.fault == decodeapart::Fault::None)
+            return Admit(path, read); // the program's end was called off meanwhile
+    } else if (admitted.claim.fault != claimedsize::FAULT_NONE) {
         // the library would write past its memory (a Photoshop file's rows among them), walk for ever or
         // decode a picture far larger than the file's bytes
         std::printf("Refused: %s\n", name.constData());
         admitted.refusal = RefusedText(admitted.claim);
     } else {
+        const bool keepHeader = read.keepHeader && read.keepHeader(type);
         admitted.refusal =
             checkSize(type, name, admitted.claim, keepHeader ? &admitted.header : nullptr, &admitted.fault);
     }

@@ -39,6 +39,11 @@ enum EFault {
     FAULT_IMPOSSIBLE_SIZE,
     /// It is an OpenEXR file of several parts or of deep data, which the program does not read.
     FAULT_PARTS_OR_DEEP,
+    /// A tile of its picture does not hold exactly the pixels of its place in the picture.
+    FAULT_TILE_MISFIT,
+    /// No fault of the file's: the walk over it stopped, as the program ends or the reads of the calling
+    /// thread were called off (decodeapart::Stopping tells which); it was not read to its end.
+    FAULT_STOPPED,
 };
 
 struct SClaim {
@@ -52,7 +57,10 @@ struct SClaim {
     unsigned width = 0, height = 0, bitsPerPixel = 0;
 };
 
-/// Reads the file at path as a picture of the given format; formats not named above claim nothing.
+/// Reads the file at path as a picture of the given format; formats not named above claim nothing. Every
+/// walk over the file costs the same for each of its bytes, whatever they are, and looks between its
+/// blocks whether the program ends or the calling thread's reads are called off (decodeapart::Stopping):
+/// then it stops at once, with FAULT_STOPPED.
 SClaim Read(const QString& path, FREE_IMAGE_FORMAT format);
 
 } // namespace claimedsize

@@ -2,8 +2,8 @@
 
 #include "decoderwire.h"
 #include "imageloader.h"
+#include "loadtext.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +36,8 @@
 
 extern char** environ;
 
+using lumivo::trLoad;
+
 namespace decodeapart {
 
 namespace {
@@ -49,10 +51,6 @@ constexpr double kBaseSeconds = 30.0;
 constexpr double kSecondsPerMegapixel = 1.0;
 // At most this many helpers wait ahead of their files.
 constexpr int kMostAhead = 16;
-
-// the loader's texts (named apart from tr, whose calls the catalogue tool reads as translations of their
-// argument, and so passes over the text inside)
-QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 
 // Closes a descriptor when the scope ends.
 struct Descriptor {
@@ -308,6 +306,8 @@ struct SOutcome {
     int status = 0;       // its end as waitpid tells it
 };
 
+std::atomic<StopHook> s_stopHookForTest{nullptr};
+
 // Waits up to the time for the helper's output, as poll does. When the program ends or the thread's reads
 // are called off meanwhile, the helper is killed, the outcome keeps why (so that a termination declined
 // at once after does not make a file the program killed a crashed one), and -1 comes with errno
@@ -321,6 +321,8 @@ int pollOutput(SOutcome& o, pid_t helper, int fd, int milliseconds) {
     if (const Fault halt = stopping(); halt != Fault::None) {
         ::kill(helper, SIGKILL);
         o.stoppedBy = halt;
+        if (const StopHook hook = s_stopHookForTest.load())
+            hook(halt);
         errno = ECANCELED;
         return -1;
     }
@@ -534,6 +536,8 @@ double SetBaseSecondsForTest(double seconds, QString const& folder) {
     return std::exchange(s_baseSecondsForTest, seconds);
 }
 
+StopHook SetStopHookForTest(StopHook hook) { return s_stopHookForTest.exchange(hook); }
+
 std::vector<int> HelpersAheadForTest() { return CAhead::instance().waitingForTest(); }
 
 std::vector<std::pair<int, bool>> HelpersOfThreadForTest() { return t_helpers; }
@@ -553,6 +557,17 @@ QString stoppedText(Fault halt) {
                ? endsFirstText()
                : trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das Lesen der Datei wurde abgebrochen."));
 }
+
+} // namespace
+
+Fault Stopping(QString* text) {
+    const Fault halt = stopping();
+    if (text)
+        *text = halt == Fault::None ? QString() : stoppedText(halt);
+    return halt;
+}
+
+namespace {
 
 // Why a read whose helper has ended stops here: the program's end or the call-off that killed its helper,
 // else one that came since (Fault::None: neither).
@@ -640,6 +655,14 @@ QString unreadableText() {
 
 // Why a helper gave no picture or no answer, told by how it ended.
 Fault endedCause(const SOutcome& outcome, int status, QString* why) {
+    // once the picture's description came the library's work was done: what keeps the helper then is its own
+    if (outcome.overran && outcome.said.described) {
+        *why = trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder ist hängen geblieben, nachdem er "
+                                                       "begonnen hatte, das Bild zu schicken, und wurde nach "
+                                                       "%1 s angehalten."))
+                   .arg(std::lround(outcome.allowed));
+        return Fault::Stalled;
+    }
     // a slow machine (busy, or swapping) stops a helper as a file that makes the library loop does
     if (outcome.overran) {
         *why =

@@ -28,6 +28,7 @@ enum class Fault {
     None,         ///< a picture came
     File,         ///< the library died on the file or gave back what does not hold together
     Overran,      ///< the library took longer than its time: the file may be damaged, or the machine slow
+    Stalled,      ///< the helper fell silent after it began to send the picture: no fault of the file
     NoPicture,    ///< the library found no picture in the file
     Memory,       ///< the decode needs more memory than a decode may take (or than the program has left)
     EndedOutside, ///< the helper was ended by another (the system short of memory, a user) before it finished
@@ -93,6 +94,10 @@ void EndAll();
 void Resume();
 /// Whether decodes are stopped for the program's end.
 bool Ending();
+/// Why the calling thread's reads of files stop now: the program's end (Fault::Ending), their call-off
+/// (Fault::CalledOff), or nothing (Fault::None); with text, what the user reads of it (empty for none).
+/// Cheap enough for a walk over a file to ask between its blocks.
+Fault Stopping(QString* text = nullptr);
 
 /// The helper's path: beside the running executable, unless a test gave another.
 QString HelperPath();
@@ -103,6 +108,11 @@ QString SetHelperForTest(QString const& path);
 /// so that a test of a hang need not wait the program's time; every other file keeps the program's own.
 /// An empty folder: every file; 0 seconds: the program's own for all again. Gives the previous seconds.
 double SetBaseSecondsForTest(double seconds, QString const& folder = QString());
+
+/// Test hook: called on a reading thread right after it killed its helper for the program's end or its
+/// call-off, with which it was (null: none). Gives the previous one.
+using StopHook = void (*)(Fault halt);
+StopHook SetStopHookForTest(StopHook hook);
 
 /// Test hook: the processes of the helpers that wait ahead of their files.
 std::vector<int> HelpersAheadForTest();

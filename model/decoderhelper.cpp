@@ -18,25 +18,30 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/uio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-bool writeAll(const std::string& bytes) {
+bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -47,7 +52,7 @@ bool writeAll(const std::string& bytes) {
 }
 
 void send(decoderwire::Kind kind, const std::string& payload) {
-    writeAll(decoderwire::Record(kind, payload));
+    writeAll(STDOUT_FILENO, decoderwire::Record(kind, payload));
 }
 
 void libraryMessage(FREE_IMAGE_FORMAT format, const char* message) {
@@ -95,6 +100,188 @@ void newFailed() {
     s_newFailed = true;
     throw std::bad_alloc();
 }
+
+// The texts of a picture's tags, as the metadata window shows them: the image library's text of each value.
+// The library's text code divides by a file's numbers and reads a value as the type it expects of a tag's
+// number: a value of 0x80000000 / 0xFFFFFFFF traps in it. So the texts are made in a child process of the
+// helper's, which makes one after the other and sends each as it is made; a child that dies or stalls on a
+// tag costs that tag's text alone (it is told as one the library could not make), and the next child goes on
+// after it. A tag is handed to the library only in a form whose bytes it reads within (TextModel).
+namespace texts {
+
+struct STag {
+    int model;
+    FITAG* tag;
+};
+
+// A child may take this long for one text, and all children together this long; past either, the text under
+// way and (past the second) every one after it are told as not made.
+constexpr int kMillisPerText = 5000;
+constexpr int kMillisInAll = 10000;
+// A child that fails on this many tags stops the texts: the rest are told as not made.
+constexpr int kMostFailures = 64;
+// The longest text kept of a value (a list's first values, a text's first characters are far shorter).
+constexpr size_t kLongestText = 65536;
+
+// The tags the program shows of each model: the first rows in the library's order (its walk is that of the
+// program, which keeps the tags as the library does).
+std::vector<STag> shownTags(FIBITMAP* bitmap) {
+    std::vector<STag> tags;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+        const auto m = FREE_IMAGE_MDMODEL(model);
+        const unsigned count = decoderwire::ShownModel(model) ? FreeImage_GetMetadataCount(m, bitmap) : 0;
+        FITAG* tag = nullptr;
+        // the library hands out a walk with a stray tag for a model without tags
+        FIMETADATA* walk = count ? FreeImage_FindFirstMetadata(m, bitmap, &tag) : nullptr;
+        if (!walk)
+            continue;
+        unsigned taken = 0;
+        do
+            tags.push_back({model, tag});
+        while (++taken < std::min(count, decoderwire::kShownRows) && FreeImage_FindNextMetadata(walk, &tag));
+        FreeImage_FindCloseMetadata(walk);
+    }
+    return tags;
+}
+
+// The library's text of a tag's value, of a long list its first values (the program adds how many there are).
+std::string textOf(const STag& t) {
+    FITAG* tag = t.tag;
+    const uint64_t type = uint64_t(FreeImage_GetTagType(tag)), count = FreeImage_GetTagCount(tag);
+    const uint64_t length = FreeImage_GetTagValue(tag) ? FreeImage_GetTagLength(tag) : 0;
+    const int model = decoderwire::TextModel(t.model, FreeImage_GetTagID(tag), type, count, length);
+    if (model < 0)
+        return std::string(); // no value to tell
+    const uint64_t width = decoderwire::ValueWidth(type);
+    const uint64_t limit = type == FIDT_ASCII || type == FIDT_UNDEFINED ? decoderwire::kShownCharacters
+                                                                        : decoderwire::kShownValues;
+    FITAG* first = nullptr;
+    if (count > limit && length >= limit * width) {
+        // a tag that holds only the first values
+        first = FreeImage_CreateTag();
+        if (!first || !FreeImage_SetTagKey(first, FreeImage_GetTagKey(tag)) ||
+            !FreeImage_SetTagID(first, FreeImage_GetTagID(tag)) ||
+            !FreeImage_SetTagType(first, FREE_IMAGE_MDTYPE(type)) ||
+            !FreeImage_SetTagCount(first, DWORD(limit)) ||
+            !FreeImage_SetTagLength(first, DWORD(limit * width)) ||
+            !FreeImage_SetTagValue(first, FreeImage_GetTagValue(tag)))
+            std::_Exit(1); // told as a text not made
+        tag = first;
+    }
+    const char* text = FreeImage_TagToString(FREE_IMAGE_MDMODEL(model), tag, nullptr);
+    std::string out = text ? std::string(text, strnlen(text, kLongestText)) : std::string();
+    if (first)
+        FreeImage_DeleteTag(first);
+    return out;
+}
+
+// The child: the texts of the tags from `from` on, each written as it is made (its index and its length,
+// four bytes each, then its bytes).
+[[noreturn]] void makeFrom(const std::vector<STag>& tags, size_t from, int out) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (size_t i = from; i < tags.size(); ++i) {
+        std::string record;
+        const std::string text = textOf(tags[i]);
+        decoderwire::PutNumber(record, i, 4);
+        decoderwire::PutNumber(record, text.size(), 4);
+        if (!writeAll(out, record + text))
+            std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+using Clock = std::chrono::steady_clock;
+
+int millisSince(Clock::time_point start) {
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+// Runs a child from `next` on and takes the texts it sends into made; gives the index of the first tag it
+// sent no text of.
+size_t hear(const std::vector<STag>& tags, size_t next, Clock::time_point start,
+            std::vector<std::pair<bool, std::string>>& made) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return next;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        makeFrom(tags, next, fds[1]);
+    }
+    ::close(fds[1]);
+    std::string pending;
+    char chunk[65536];
+    while (child > 0) {
+        const int left = std::min(kMillisPerText, kMillisInAll - millisSince(start));
+        pollfd wait = {fds[0], POLLIN, 0};
+        const int ready = left > 0 ? ::poll(&wait, 1, left) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        const ssize_t n = ready > 0 ? ::read(fds[0], chunk, sizeof(chunk)) : -1;
+        if (n < 0 && ready > 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // ended, or stalled on a text
+        pending.append(chunk, size_t(n));
+        size_t pos = 0;
+        for (;;) {
+            size_t at = pos;
+            uint64_t index = 0, length = 0;
+            if (!decoderwire::GetNumber(pending, at, 4, &index) ||
+                !decoderwire::GetNumber(pending, at, 4, &length) || pending.size() - at < length)
+                break;
+            if (index != next || next >= made.size() || length > kLongestText)
+                break; // not what this child was asked for: the rest of it is not heard
+            made[next] = {true, pending.substr(at, size_t(length))};
+            ++next;
+            pos = at + size_t(length);
+        }
+        pending.erase(0, pos);
+    }
+    ::close(fds[0]);
+    if (child > 0) {
+        ::kill(child, SIGKILL);
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    return next;
+}
+
+// Adds the texts of the picture's shown tags to its custom model (decoderwire::TextKey), each made by the
+// library in a child process; a tag whose text could not be made gets a tag of no type there.
+void add(FIBITMAP* bitmap) {
+    const std::vector<STag> tags = shownTags(bitmap);
+    std::vector<std::pair<bool, std::string>> made(tags.size());
+    const Clock::time_point start = Clock::now();
+    int failures = 0;
+    for (size_t next = 0; next < tags.size();) {
+        next = hear(tags, next, start, made);
+        // the tag after the last text heard is the one the child failed on
+        if (next < tags.size() && (++failures > kMostFailures || millisSince(start) >= kMillisInAll))
+            break;
+        ++next;
+    }
+    for (size_t i = 0; i < tags.size(); ++i) {
+        const char* key = FreeImage_GetTagKey(tags[i].tag);
+        if (!key || std::strlen(key) > decoderwire::kLongestTextedKey)
+            continue;
+        const std::string textKey = decoderwire::TextKey(tags[i].model, key);
+        FITAG* text = FreeImage_CreateTag();
+        if (!text)
+            continue;
+        const std::string& value = made[i].second;
+        const bool ok = made[i].first;
+        const DWORD length = ok ? DWORD(value.size() + 1) : 0;
+        if (FreeImage_SetTagKey(text, textKey.c_str()) &&
+            FreeImage_SetTagType(text, ok ? FIDT_ASCII : FIDT_NOTYPE) &&
+            FreeImage_SetTagCount(text, length) && FreeImage_SetTagLength(text, length) &&
+            FreeImage_SetTagValue(text, value.c_str()))
+            FreeImage_SetMetadata(FIMD_CUSTOM, bitmap, textKey.c_str(), text);
+        FreeImage_DeleteTag(text);
+    }
+}
+
+} // namespace texts
 
 // Waits until the program closes the helper's input (or is gone).
 void awaitClosedInput() {
@@ -205,6 +392,12 @@ int main(int argc, char** argv) {
     }
     if (!bitmap) {
         send(s_newFailed ? decoderwire::kNoMemory : decoderwire::kNothing, std::string());
+        return 0;
+    }
+    try {
+        texts::add(bitmap);
+    } catch (const std::bad_alloc&) {
+        send(decoderwire::kNoMemory, std::string());
         return 0;
     }
     const char* bits = reinterpret_cast<const char*>(FreeImage_GetBits(bitmap));

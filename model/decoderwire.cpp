@@ -1,5 +1,6 @@
 #include "decoderwire.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -412,6 +413,116 @@ unsigned ValueWidth(uint64_t type) {
     case FIDT_IFD8: return 8;
     default: return 0; // FIDT_NOTYPE, and numbers that are no type (15 among them)
     }
+}
+
+bool ShownModel(int model) {
+    switch (model) {
+    case FIMD_COMMENTS:
+    case FIMD_EXIF_MAIN:
+    case FIMD_EXIF_EXIF:
+    case FIMD_EXIF_GPS:
+    case FIMD_EXIF_MAKERNOTE:
+    case FIMD_EXIF_INTEROP:
+    case FIMD_IPTC:
+    case FIMD_GEOTIFF: return true;
+    default: return false;
+    }
+}
+
+std::string TextKey(int model, const std::string& key) { return "Text " + std::to_string(model) + " " + key; }
+
+std::string ShownText(FIBITMAP* bitmap, int model, FITAG* tag, TextState* state) {
+    *state = TextState::Missing;
+    const char* key = tag ? FreeImage_GetTagKey(tag) : nullptr;
+    FITAG* text = nullptr;
+    if (!bitmap || !key || !FreeImage_GetMetadata(FIMD_CUSTOM, bitmap, TextKey(model, key).c_str(), &text) ||
+        !text)
+        return std::string();
+    // held as a number: a type nobody checked is no value of the enum
+    const unsigned type = unsigned(FreeImage_GetTagType(text));
+    if (type == FIDT_NOTYPE) {
+        *state = TextState::Failed;
+        return std::string();
+    }
+    const auto* value = static_cast<const char*>(FreeImage_GetTagValue(text));
+    if (type != FIDT_ASCII || !value)
+        return std::string();
+    *state = TextState::Shown;
+    const size_t length = FreeImage_GetTagLength(text);
+    return std::string(value, size_t(std::find(value, value + length, '\0') - value));
+}
+
+namespace {
+
+// The Exif tags the library words by their number (an orientation as "top, left side", an exposure time in
+// seconds), with the type the Exif standard gives them, as which the library reads their first value: a short
+// number, a byte, or a fraction (either sign). Tags it words only after checking their length, and all
+// others, it tells as their plain values.
+enum class Worded { None, Short, Byte, Fraction };
+
+Worded wordedAs(uint64_t id) {
+    switch (id) {
+    case 0x0103: // Compression
+    case 0x0112: // Orientation
+    case 0x0128: // ResolutionUnit
+    case 0x0213: // YCbCrPositioning
+    case 0x8822: // ExposureProgram
+    case 0x8827: // ISOSpeedRatings
+    case 0x9207: // MeteringMode
+    case 0x9208: // LightSource
+    case 0x9209: // Flash
+    case 0xA001: // ColorSpace
+    case 0xA210: // FocalPlaneResolutionUnit
+    case 0xA217: // SensingMethod
+    case 0xA401: // CustomRendered
+    case 0xA402: // ExposureMode
+    case 0xA403: // WhiteBalance
+    case 0xA405: // FocalLengthIn35mmFilm
+    case 0xA406: // SceneCaptureType
+    case 0xA407: // GainControl
+    case 0xA408: // Contrast
+    case 0xA409: // Saturation
+    case 0xA40A: // Sharpness
+    case 0xA40C: // SubjectDistanceRange
+        return Worded::Short;
+    case 0xA300: // FileSource
+    case 0xA301: // SceneType
+        return Worded::Byte;
+    case 0x011A: // XResolution
+    case 0x011B: // YResolution
+    case 0x829A: // ExposureTime
+    case 0x829D: // FNumber
+    case 0x9102: // CompressedBitsPerPixel
+    case 0x9201: // ShutterSpeedValue
+    case 0x9202: // ApertureValue
+    case 0x9203: // BrightnessValue
+    case 0x9204: // ExposureBiasValue
+    case 0x9205: // MaxApertureValue
+    case 0x9206: // SubjectDistance
+    case 0x920A: // FocalLength
+    case 0xA20E: // FocalPlaneXResolution
+    case 0xA20F: // FocalPlaneYResolution
+        return Worded::Fraction;
+    default: return Worded::None;
+    }
+}
+
+} // namespace
+
+int TextModel(int model, uint64_t id, uint64_t type, uint64_t count, uint64_t length) {
+    // a tag without values: the library's text of any type starts with its first value
+    if (count == 0 || length == 0 || ValueWidth(type) == 0)
+        return -1;
+    if (model != FIMD_EXIF_MAIN && model != FIMD_EXIF_EXIF)
+        return model;
+    bool standard = true;
+    switch (wordedAs(id)) {
+    case Worded::Short: standard = type == FIDT_SHORT; break;
+    case Worded::Byte: standard = type == FIDT_BYTE || type == FIDT_UNDEFINED; break;
+    case Worded::Fraction: standard = type == FIDT_RATIONAL || type == FIDT_SRATIONAL; break;
+    case Worded::None: break;
+    }
+    return standard ? model : int(FIMD_EXIF_INTEROP);
 }
 
 namespace {

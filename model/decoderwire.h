@@ -106,6 +106,40 @@ struct SHelperSaid {
 /// number: one read from a helper, or from a tag whose type nobody checked, is no value of the enum.
 unsigned ValueWidth(uint64_t type);
 
+/// How much of a picture's metadata the program shows as text: the first rows of each model, of a long list
+/// its first values (numbers), of a text or a value of no stated type its first bytes.
+constexpr unsigned kShownRows = 500;
+constexpr unsigned kShownValues = 100;
+constexpr unsigned kShownCharacters = 1000;
+
+/// Whether the program shows the tags of that metadata model as text (the metadata window's tables).
+bool ShownModel(int model);
+
+/// The texts of a picture's tags travel with it in the custom metadata model, under the tag's model and key
+/// (TextKey): the image library's text of the tag's value as an ASCII tag, or a tag of no type and no value
+/// where the library could not make one. The helper makes them (a fault of the library's text code costs that
+/// text alone there); the program only reads them back (ShownText), never the library's text code.
+std::string TextKey(int model, const std::string& key);
+/// The longest key of a tag that gets a text: its text's key stays within what a helper may send.
+constexpr size_t kLongestTextedKey = 4000;
+
+/// What ShownText found of a tag's text.
+enum class TextState {
+    Shown,  ///< the text came with the picture
+    Failed, ///< the library failed on the value: its text could not be made
+    Missing ///< no text came with the picture for the tag
+};
+/// The text that came with the picture for a tag of one of its models, read within its bytes (up to its first
+/// zero byte); empty unless the state is TextState::Shown.
+std::string ShownText(FIBITMAP* bitmap, int model, FITAG* tag, TextState* state);
+
+/// The metadata model under which the library's text code is handed a tag, so that it reads nothing but the
+/// tag's own bytes: the library words some Exif tags by their number (an orientation, a flash mode, an
+/// exposure time), reading their value as the type the Exif standard gives them; a tag of that number with
+/// another type is handed over as one of the interoperability model, whose text is its plain values. -1: the
+/// library is not handed the tag at all, for it has no value (a count of 0), whose text is empty.
+int TextModel(int model, uint64_t id, uint64_t type, uint64_t count, uint64_t length);
+
 /// Why Build made no bitmap of a description.
 enum class Refusal {
     None,       ///< it was built

@@ -153,9 +153,12 @@ class CExposure : public IExposure {
     /// Reads one metadata model of a bitmap into the tables and value fields: its first 500 tags, and a row
     /// that tells how many more there are.
     void ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MDMODEL model);
-    /// The library's text of a tag's value; of a long list only the first values (100 numbers, 1000
-    /// characters or bytes), followed by an ellipsis and the count. cut (when given) is set when it was cut.
-    static QString TagText(FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut);
+    /// The library's text of the value of a tag of the bitmap's, as it came with the picture from the decoder
+    /// helper; of a long list only the first values (100 numbers, 1000 characters or bytes), followed by an
+    /// ellipsis and the count. cut (when given) is set when it was cut; unshown (when given) when no text of
+    /// the value came (the library could not make one), which the text then says.
+    static QString TagText(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut,
+                           bool* unshown = nullptr);
     /// Test hook: the values of tags made into text so far (of a cut list, those shown).
     static long long ValuesFormattedForTest();
     /// Every metadata model of a bitmap that holds tags.
@@ -181,6 +184,8 @@ class CExposure : public IExposure {
     QString const& GetMetadataRefusal() const { return m_MetadataRefusal; }
     /// Whether a table shows only the first rows of a model or the first values of a list (ParseMetadata).
     bool IsMetadataCut() const { return m_bMetadataCut; }
+    /// How many values of the tables could not be shown as text (the library could not make it).
+    int MetadataUnshown() const { return m_iMetadataUnshown; }
     /// LoadExif when the load kept metadata; never reads the file, so it never waits on the decoder helper.
     void LoadKeptExif();
     /// Titles and HTML tables per metadata model; loads them on first use.
@@ -295,6 +300,7 @@ class CExposure : public IExposure {
     QMap<unsigned int, QString> m_MetadataTables;
     bool m_bMetadataLoaded;
     bool m_bMetadataCut = false;
+    int m_iMetadataUnshown = 0; // values of the tables whose text could not be made
     QString m_MetadataRefusal;
     float m_fAverageLuminance;
     float m_fGlobalWeight;

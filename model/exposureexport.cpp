@@ -1,6 +1,7 @@
 #include "exposureexport.h"
 
 #include "colourprofile.h"
+#include "metadatacopy.h"
 #include "modelservices.h"
 
 #include <FreeImage.h>
@@ -65,7 +66,7 @@ int WriteExposureFile(const QString& path, const unsigned short* rgb, const unsi
     }
     colourprofile::Attach(bitmap, colourSpace, master, false);
     if (master) {
-        FreeImage_CloneMetadata(bitmap, master);
+        metadatacopy::ForWriting(bitmap, master);
         FreeImage_SetDotsPerMeterX(bitmap, 11811);
         FreeImage_SetDotsPerMeterY(bitmap, 11811);
     }

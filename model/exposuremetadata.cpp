@@ -19,14 +19,12 @@
 
 namespace {
 
-// A table shows the first rows of a model and the first values of a long list: what a file holds is not
-// bounded, and the library's walk through a model's tags starts again from the first at every step, so a
-// model of n tags costs n²/2 steps. The library splits a Canon maker note's lists into a tag a value: one of
-// 30,000 values took seconds to walk, and as long again to show.
-constexpr unsigned kShownRows = 500;
-constexpr DWORD kShownValues = 100;     // numbers of a list
-constexpr DWORD kShownCharacters = 1000; // characters of a text, bytes of a value of no stated type
-
+// A table shows the first rows of a model and the first values of a long list (decoderwire::kShownRows,
+// kShownValues, kShownCharacters): what a file holds is not bounded, and the library's walk through a model's
+// tags starts again from the first at every step, so a model of n tags costs n²/2 steps. The library splits a
+// Canon maker note's lists into a tag a value: one of 30,000 values took seconds to walk, and as long again
+// to show. The texts of the values are the image library's, made in the decoder helper: the program reads
+// them back and never hands a value of a file to the library's text code (decoderwire::ShownText).
 std::atomic<long long> s_valuesFormatted{0};
 
 QString trExposure(const char* text) { return QCoreApplication::translate("CExposure", text); }
@@ -151,38 +149,32 @@ QString CExposure::GetGPSWEvalue() const { return GPSValue(m_GPSLongitudeRef, m_
 
 long long CExposure::ValuesFormattedForTest() { return s_valuesFormatted.load(); }
 
-QString CExposure::TagText(FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut) {
+QString CExposure::TagText(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, FITAG* tag, bool* cut, bool* unshown) {
+    decoderwire::TextState state = decoderwire::TextState::Missing;
+    const std::string made = decoderwire::ShownText(bitmap, int(model), tag, &state);
+    if (state != decoderwire::TextState::Shown) {
+        if (unshown)
+            *unshown = true;
+        return trExposure(QT_TRANSLATE_NOOP("CExposure", "(Wert nicht darstellbar)"));
+    }
+    QString text = QString::fromUtf8(made.data(), qsizetype(made.size()));
     // held as a number: a type the library does not define is no value of its enum
     const unsigned type = unsigned(FreeImage_GetTagType(tag));
     const DWORD count = FreeImage_GetTagCount(tag);
     const DWORD width = decoderwire::ValueWidth(type);
-    const DWORD limit = type == FIDT_ASCII || type == FIDT_UNDEFINED ? kShownCharacters : kShownValues;
+    const DWORD limit = type == FIDT_ASCII || type == FIDT_UNDEFINED ? decoderwire::kShownCharacters
+                                                                     : decoderwire::kShownValues;
     if (count <= limit || width == 0 || !FreeImage_GetTagValue(tag) ||
         FreeImage_GetTagLength(tag) < limit * width) {
         s_valuesFormatted += count;
-        const char* text = FreeImage_TagToString(model, tag);
-        return QString::fromUtf8(text ? text : "");
+        return text;
     }
-    // the library's text of the first values, from a tag that holds only them
-    FITAG* first = FreeImage_CreateTag();
-    if (!first)
-        return QString();
-    FreeImage_SetTagKey(first, FreeImage_GetTagKey(tag));
-    FreeImage_SetTagID(first, FreeImage_GetTagID(tag));
-    FreeImage_SetTagType(first, FREE_IMAGE_MDTYPE(type)); // one of the library's: it has a width
-    FreeImage_SetTagCount(first, limit);
-    FreeImage_SetTagLength(first, limit * width);
-    QString text;
-    if (FreeImage_SetTagValue(first, FreeImage_GetTagValue(tag))) {
-        s_valuesFormatted += limit;
-        const char* shown = FreeImage_TagToString(model, first);
-        text = QString::fromUtf8(shown ? shown : "") + QLatin1Char(' ') +
-               trExposure(QT_TRANSLATE_NOOP("CExposure", "… (%1 von %2 Werten)")).arg(limit).arg(count);
-        if (cut)
-            *cut = true;
-    }
-    FreeImage_DeleteTag(first);
-    return text;
+    // the text is that of the first values alone
+    s_valuesFormatted += limit;
+    if (cut)
+        *cut = true;
+    return text + QLatin1Char(' ') +
+           trExposure(QT_TRANSLATE_NOOP("CExposure", "… (%1 von %2 Werten)")).arg(limit).arg(count);
 }
 
 void CExposure::ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MDMODEL model) {
@@ -202,9 +194,13 @@ void CExposure::ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MD
         QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>");
     unsigned rows = 0;
     do {
-        QString value = TagText(model, tag, &m_bMetadataCut);
+        bool unshown = false;
+        QString value = TagText(bitmap, model, tag, &m_bMetadataCut, &unshown);
+        m_iMetadataUnshown += unshown ? 1 : 0;
         const QString key = QString::fromUtf8(FreeImage_GetTagKey(tag) ? FreeImage_GetTagKey(tag) : "");
-        if (key == QLatin1String("ExposureTime")) {
+        if (unshown) {
+            // a value whose text could not be made tells the fields below nothing
+        } else if (key == QLatin1String("ExposureTime")) {
             float seconds = 0.0f;
             value = RewriteExposureTime(value, &seconds);
             m_fExposureTime = seconds;
@@ -224,7 +220,7 @@ void CExposure::ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MD
         const char* description = FreeImage_GetTagDescription(tag);
         table += row.arg(key.toHtmlEscaped(), value.toHtmlEscaped(),
                          description ? QString::fromUtf8(description).toHtmlEscaped() : QStringLiteral("&nbsp;"));
-    } while (++rows < std::min(count, kShownRows) && FreeImage_FindNextMetadata(handle, &tag));
+    } while (++rows < std::min(count, decoderwire::kShownRows) && FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);
     if (count > rows) {
         m_bMetadataCut = true;
@@ -261,8 +257,11 @@ void CExposure::ParseExif(FIBITMAP* bitmap) {
         }
         QByteArray title;
         FITAG* make = nullptr;
-        if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) && make)
-            title = FreeImage_TagToString(FIMD_EXIF_MAIN, make);
+        decoderwire::TextState state = decoderwire::TextState::Missing;
+        if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) && make) {
+            const std::string text = decoderwire::ShownText(bitmap, FIMD_EXIF_MAIN, make, &state);
+            title = QByteArray(text.data(), qsizetype(text.size()));
+        }
         title += " Makernote";
         ParseMetadata(bitmap, title.constData(), m.model);
     }
@@ -279,23 +278,25 @@ void CExposure::KeepMetadata(FIBITMAP* metadata) {
 FIBITMAP* CExposure::ReadMetadata(QString const& path, QString* refusal) {
     if (refusal)
         refusal->clear();
-    // The path may come from a project or a message: only a regular file is probed, since probing a
-    // named pipe would stop the reader until someone writes into it.
-    // A helper that failed to tell a file's format gives its cause.
-    const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(path, refusal);
-    if (type == FIF_UNKNOWN)
-        return nullptr;
-    // The header carries the metadata: a header-only read gives them without decoding the pixels, so
-    // showing them costs no full decode; it runs in the decoder helper, as every read of the library does,
-    // after the checks every load runs: a file a load refuses is refused here with the same cause.
-    const bool header = type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF;
-    const admission::SAdmission admitted = admission::Admit(path, type, header);
+    // The path may come from a project or a message: the checks every load runs come first, a file a load
+    // refuses is refused here with the same cause (an empty one, one whose type no helper could tell among
+    // them), and only a regular file is probed, since probing a named pipe would stop the reader until
+    // someone writes into it. The header carries the metadata: a header-only read gives them without
+    // decoding the pixels, so showing them costs no full decode; it runs in the decoder helper, as every
+    // read of the library does.
+    admission::SRead read;
+    read.anyTypeByName = true;
+    read.keepHeader = [](FREE_IMAGE_FORMAT type) {
+        return type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF;
+    };
+    const admission::SAdmission admitted = admission::Admit(path, read);
+    const FREE_IMAGE_FORMAT type = admitted.type;
     if (!admitted.refusal.isEmpty()) {
         if (refusal)
             *refusal = admitted.refusal;
         return nullptr;
     }
-    if (header)
+    if (read.keepHeader(type))
         return admitted.header;
     if (type != FIF_RAW)
         return nullptr;
@@ -322,6 +323,7 @@ void CExposure::LoadExifFrom(FIBITMAP* bitmap, QString const& refusal) {
     m_MetadataTitles.clear();
     m_MetadataTables.clear();
     m_bMetadataCut = false;
+    m_iMetadataUnshown = 0;
     m_MetadataRefusal = refusal;
     if (bitmap)
         ParseExif(bitmap);

@@ -11,7 +11,9 @@
 #include "exposure.h"
 #include "jpegplane.h"
 #include "labelledtext.h"
+#include "loadtext.h"
 #include "modelservices.h"
+#include "regularfile.h"
 #include "shortfile.h"
 
 #include <QCoreApplication>
@@ -32,20 +34,13 @@
 
 #include <unistd.h>
 
+using lumivo::trLoad;
+
 namespace {
 
 std::atomic<CLoadThread::Observer> s_observer{nullptr};
 std::atomic<double> s_memoryForTest{0.0};
 
-// The type a file's name suggests, for content the library did not recognise. Only formats without a
-// signature of their own are taken by name: a file called .jpg, .png or .tif whose content carries no such
-// signature is no picture of that type (a text file renamed to .jpg used to pass as a JPEG here).
-FREE_IMAGE_FORMAT typeFromName(const QByteArray& path) {
-    const FREE_IMAGE_FORMAT byName = FreeImage_GetFIFFromFilename(path.constData());
-    return byName == FIF_RAW || byName == FIF_TARGA ? byName : FIF_UNKNOWN;
-}
-
-QString trThread(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 QString trLoader(const char* text) { return QCoreApplication::translate("CImageLoader", text); }
 
 // The library has one message handler for the whole process and calls it on the thread that decodes.
@@ -137,27 +132,25 @@ FIBITMAP* turnedHeader(FIBITMAP* header) {
 QString CLoadThread::StoppedText(QString const& failure) { return UnreadableText() + ' ' + failure; }
 
 QString CLoadThread::DamagedText() {
-    return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird "
-                                                     "nicht als Referenzbild verwendet. Das Bild kann in der "
-                                                     "Belichtungsreihe abgewählt werden."));
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird "
+                                                   "nicht als Referenzbild verwendet. Das Bild kann in der "
+                                                   "Belichtungsreihe abgewählt werden."));
 }
 
 bool CLoadThread::GivesNothingWhenDamaged(FREE_IMAGE_FORMAT type) {
     return type == FIF_EXR || type == FIF_J2K || type == FIF_JP2;
 }
 
-QString CLoadThread::EmptyText() { return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist leer.")); }
-
 QString CLoadThread::UnreadableText() {
-    return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und "
-                                                     "kann nicht gelesen werden."));
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und "
+                                                   "kann nicht gelesen werden."));
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // CLoadThread
 
-CLoadThread::CLoadThread(QString const& path, bool load)
-    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f),
+CLoadThread::CLoadThread(QString const& path, bool load, admission::CRun* run)
+    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f), m_pRun(run),
       m_pErrorLines(modelservices::CErrorLines::Current()) {}
 
 CLoadThread::Observer CLoadThread::SetObserver(Observer observer) { return s_observer.exchange(observer); }
@@ -167,11 +160,12 @@ void CLoadThread::Report(int level, QString const& text) const {
 }
 
 void CLoadThread::ReportFailure(QString const& failure, decodeapart::Fault fault) {
-    // a helper that cannot be started fails every file alike: the loader says so once
-    if (fault == decodeapart::Fault::HelperMissing)
-        m_HelperMissing = failure;
-    else
-        Report(MESSAGE_ERROR, failure);
+    // a helper that cannot be started fails every file alike: the load says so once, without a file's name
+    switch (m_pRun ? m_pRun->Tell(fault) : admission::CRun::ETell::WithFile) {
+    case admission::CRun::ETell::WithFile: Report(MESSAGE_ERROR, failure); break;
+    case admission::CRun::ETell::Alone: modelservices::AddMessage(1, MESSAGE_ERROR, failure); break;
+    case admission::CRun::ETell::Not: break;
+    }
 }
 
 void CLoadThread::run() {
@@ -181,50 +175,42 @@ void CLoadThread::run() {
         observer(m_Path, true);
     const QByteArray path = modelservices::LibraryPath(m_Path);
     const QFileInfo info(m_Path);
-    FREE_IMAGE_FORMAT type = FIF_UNKNOWN;
-    QString unanswered; // why the decoder helper asked for the file's format gave no answer
-    decodeapart::Fault unansweredFault = decodeapart::Fault::None;
-    // only a regular file with content can be an image; a folder named like one, an empty or an
-    // unreadable file is reported here instead of being handed to a decoder
-    if (info.isFile() && info.size() > 0) {
-        QFile probe(m_Path);
-        if (!probe.open(QIODevice::ReadOnly)) {
-            Report(MESSAGE_ERROR,
-                   trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei kann nicht gelesen werden")));
-            if (Observer observer = s_observer.load())
-                observer(m_Path, false);
-            return;
-        }
-        probe.close();
-        type = modelservices::ContentFormat(m_Path, &unanswered, &unansweredFault);
-        if (type == FIF_UNKNOWN && unanswered.isEmpty())
-            type = typeFromName(path);
+    if (lumivo::IsRegularFile(m_Path) && !QFile(m_Path).open(QIODevice::ReadOnly)) {
+        Report(MESSAGE_ERROR, trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Datei kann nicht gelesen werden")));
+        if (Observer observer = s_observer.load())
+            observer(m_Path, false);
+        return;
     }
+    // the checks every read runs (an empty file and one whose type no helper could tell among them); only a
+    // JPEG decoded into a plane wants the library's header, for its metadata
+    admission::SAdmission admitted;
+    if (info.exists()) {
+        admission::SRead read;
+        read.typeOnly = !m_bLoad;
+        if (m_PlaneFilter)
+            read.keepHeader = [](FREE_IMAGE_FORMAT type) { return type == FIF_JPEG; };
+        admitted = admission::Admit(m_Path, read);
+    }
+    const FREE_IMAGE_FORMAT type = admitted.type;
     if (!info.exists() && info.isSymLink()) {
         // a link whose picture is gone (moved, deleted, a card taken out): the picture is missing, and
         // the user is told where the link looks for it
         Report(MESSAGE_ERROR,
-               trThread(QT_TRANSLATE_NOOP(
-                            "CLoadThread",
-                            "Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei."))
+               trLoad(QT_TRANSLATE_NOOP(
+                          "CLoadThread",
+                          "Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei."))
                    .arg(QDir::toNativeSeparators(info.symLinkTarget())));
     } else if (!info.exists()) {
         // gone since it was chosen (moved, deleted, a card taken out) or never there: no question of
         // whether it is an image
-        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden")));
-    } else if (info.isFile() && info.size() == 0) {
-        Report(MESSAGE_ERROR, EmptyText());
-    } else if (!unanswered.isEmpty()) {
-        ReportFailure(unanswered, unansweredFault);
-    } else if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type)) {
-        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
-    } else if (!m_bLoad) {
-        m_pBitmap = CheckSentinel();
-    } else if (const admission::SAdmission admitted =
-                   admission::Admit(m_Path, type, type == FIF_JPEG && m_PlaneFilter);
-               !admitted.refusal.isEmpty()) {
+        Report(MESSAGE_ERROR, trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden")));
+    } else if (!admitted.refusal.isEmpty()) {
         // left null, as a decode that failed
         ReportFailure(admitted.refusal, admitted.fault);
+    } else if (type == FIF_UNKNOWN) {
+        Report(MESSAGE_ERROR, trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
+    } else if (!m_bLoad) {
+        m_pBitmap = CheckSentinel();
     } else {
         const claimedsize::SClaim& claim = admitted.claim;
         FIBITMAP* header = admitted.header;
@@ -236,8 +222,7 @@ void CLoadThread::run() {
             if (lumivo::isLaterForm())
                 flags |= JPEG_EXIFROTATE;
             else
-                Report(MESSAGE_WARNING,
-                       trThread(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist verlustbehaftet")));
+                Report(MESSAGE_WARNING, trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist verlustbehaftet")));
             const double start = MP_UI_GetActualTime();
             if (!header || !DecodeIntoPlane(path, header, lumivo::isLaterForm(), &warned))
                 warned = DecodeWatched(FIF_JPEG, path, flags);
@@ -299,19 +284,19 @@ void CLoadThread::run() {
         }
         if (m_pBitmap && (profileDamaged || colourprofile::HasUnusableProfile(m_pBitmap)))
             Report(MESSAGE_ERROR,
-                   trThread(QT_TRANSLATE_NOOP("CLoadThread", "Das eingebettete Farbprofil ist beschädigt oder "
-                                                             "passt nicht zum Bild. Die Farben werden als sRGB "
-                                                             "gelesen.")));
+                   trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Das eingebettete Farbprofil ist beschädigt oder "
+                                                           "passt nicht zum Bild. Die Farben werden als sRGB "
+                                                           "gelesen.")));
         if (m_pBitmap && (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF))
             m_pMetadata = MetadataOf(m_pBitmap);
         if (m_pBitmap && !m_pPlane) {
             if (const long long replaced = ReplaceNonFinite(m_pBitmap))
                 Report(MESSAGE_ERROR,
-                       trThread(QT_TRANSLATE_NOOP("CLoadThread",
-                                                  "Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder "
-                                                  "unendlich). Werte, die keine Zahl sind, wurden durch 0 "
-                                                  "ersetzt, unendliche durch den größten gültigen Wert des "
-                                                  "Bildes."))
+                       trLoad(QT_TRANSLATE_NOOP("CLoadThread",
+                                                "Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder "
+                                                "unendlich). Werte, die keine Zahl sind, wurden durch 0 "
+                                                "ersetzt, unendliche durch den größten gültigen Wert des "
+                                                "Bildes."))
                            .arg(replaced));
         }
     }
@@ -428,7 +413,10 @@ bool CLoadThread::DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool
 // ---------------------------------------------------------------------------------------------------------
 // CImageLoader
 
-CImageLoader::CImageLoader() : m_iLimit(QThread::idealThreadCount()) { InstallMessageHandler(); }
+CImageLoader::CImageLoader()
+    : m_iLimit(QThread::idealThreadCount()), m_pRun(std::make_unique<admission::CRun>()) {
+    InstallMessageHandler();
+}
 
 void CImageLoader::InstallMessageHandler() {
     static std::once_flag once;
@@ -447,7 +435,7 @@ CImageLoader::~CImageLoader() {
 }
 
 void CImageLoader::Enqueue(QString const& path, bool load) {
-    m_Threads.push_back(new CLoadThread(path, load));
+    m_Threads.push_back(new CLoadThread(path, load, m_pRun.get()));
     m_Threads.back()->SetPlaneFilter(m_PlaneFilter);
 }
 
@@ -499,12 +487,6 @@ void CImageLoader::Load() {
     modelservices::AddMessage(1, MESSAGE_INFO, trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Ladevorgang")));
     for (;;) {
         if (AllFinished()) {
-            // the helper that could not be started, once for the whole load
-            const auto missing = std::find_if(m_Threads.begin(), m_Threads.end(), [](const CLoadThread* t) {
-                return !t->GetHelperMissing().isEmpty();
-            });
-            if (missing != m_Threads.end())
-                modelservices::AddMessage(1, MESSAGE_ERROR, (*missing)->GetHelperMissing());
             for (const CLoadThread* t : m_Threads) {
                 m_Bitmaps.push_back(t->GetBitmap());
                 m_Luminances.push_back(t->GetLuminance());

@@ -9,8 +9,12 @@
 #include <QString>
 #include <QThread>
 
+#include <memory>
 #include <vector>
 
+namespace admission {
+class CRun;
+}
 namespace decodeapart {
 enum class Fault;
 }
@@ -21,7 +25,9 @@ class CErrorLines;
 /// One file's thread.
 class CLoadThread : public QThread {
   public:
-    CLoadThread(QString const& path, bool load);
+    /// A thread for the file, full load or check only; the run (when given) tells a missing decoder helper
+    /// once for all its threads, else each thread tells it with its file.
+    CLoadThread(QString const& path, bool load, admission::CRun* run = nullptr);
 
     QString const& GetPath() const { return m_Path; }
     bool IsLoad() const { return m_bLoad; }
@@ -32,8 +38,6 @@ class CLoadThread : public QThread {
     bool IsDamaged() const { return m_bDamaged; }
     /// What the user reads of such a damaged picture.
     static QString DamagedText();
-    /// What the user reads of a file that holds no byte, whichever window reads it.
-    static QString EmptyText();
     /// Whether the library's decoder of the format gives nothing at all of a file whose header is damaged
     /// or that ends early (OpenEXR, JPEG 2000): no picture of it is a damaged file.
     static bool GivesNothingWhenDamaged(FREE_IMAGE_FORMAT type);
@@ -71,9 +75,6 @@ class CLoadThread : public QThread {
     static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
                                          bool* damaged, QString* failure = nullptr,
                                          decodeapart::Fault* fault = nullptr);
-    /// The note that the decoder helper could not be started, when it could not for this file (else empty):
-    /// the loader tells it once for all its files.
-    QString const& GetHelperMissing() const { return m_HelperMissing; }
     /// What the user reads of a file the decoder helper stopped on: the note of a damaged file that cannot
     /// be read (UnreadableText) and the cause.
     static QString StoppedText(QString const& failure);
@@ -87,7 +88,7 @@ class CLoadThread : public QThread {
 
   private:
     void Report(int level, QString const& text) const;
-    /// Reports why the decoder helper gave no picture; that it could not be started is kept for the loader.
+    /// Reports why the file gave no picture; that the decoder helper could not be started, once for the run.
     void ReportFailure(QString const& failure, decodeapart::Fault fault);
 
     /// Decodes with the library's messages of this thread watched; true when one told of damage.
@@ -105,7 +106,7 @@ class CLoadThread : public QThread {
     FIBITMAP* m_pMetadata = nullptr;
     QString m_Failure; // the note of a file the decoder helper gave no picture of (DecodeTellingDamage)
     decodeapart::Fault m_FailureFault{}; // what kind of failure it was
-    QString m_HelperMissing;             // the note that the helper could not be started
+    admission::CRun* m_pRun;             // the load's reads, which tell a missing helper once
     PlaneFilter m_PlaneFilter = nullptr;
     modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
 };
@@ -175,4 +176,5 @@ class CImageLoader {
     std::vector<unsigned short*> m_Planes;
     std::vector<FIBITMAP*> m_Metadata;
     CLoadThread::PlaneFilter m_PlaneFilter = nullptr;
+    std::unique_ptr<admission::CRun> m_pRun; // the reads of the load, which tell a missing helper once
 };

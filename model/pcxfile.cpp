@@ -1,5 +1,7 @@
 #include "pcxfile.h"
 
+#include "filebytes.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -123,7 +125,12 @@ SVerdict Check(const QString& path) {
     int64_t end = kHeader; // the file's bytes the rows take
     if (runs) {
         RunReader in(bytes, size);
+        filebytes::Lookout lookout;
         for (uint64_t y = 0; y < height; ++y) {
+            if (lookout.stopped(in.taken())) {
+                verdict.fault = FAULT_STOPPED;
+                return verdict;
+            }
             const ETaken taken = in.line(int64_t(line));
             if (taken == TAKEN_UNWRITTEN) {
                 verdict.fault = FAULT_CUT_ROWS;

@@ -1,9 +1,12 @@
 #include "pictfile.h"
 
+#include "filebytes.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace pictfile {
 
@@ -53,12 +56,35 @@ class Reader {
             read8();
     }
     uint32_t byteAt(int64_t at) const { return at >= 0 && at < m_size ? m_bytes[at] : 0; }
+    // the first place from `from` on, before `to`, of the two bytes 0xFF 0xD8; -1 where there is none, or
+    // the walk stops on the way (stopped)
+    int64_t findJpegStart(int64_t from, int64_t to) {
+        for (int64_t at = std::max<int64_t>(from, 0); at + 1 < to; ++at) {
+            const int64_t piece = std::min(to - 1 - at, filebytes::Lookout::kBytesBetweenLooks);
+            if (stopped(at))
+                return -1;
+            const auto* found = static_cast<const uchar*>(std::memchr(m_bytes + at, 0xFF, size_t(piece)));
+            if (!found) {
+                at += piece - 1;
+                continue;
+            }
+            at = found - m_bytes;
+            if (m_bytes[at + 1] == 0xD8)
+                return at;
+        }
+        return -1;
+    }
+    // whether the walk, come to where it reads now, is to stop (filebytes::Stopped), looked at once a
+    // block of the file
+    bool stopped(int64_t at) { return m_lookout.stopped(at); }
+    bool stopped() { return m_lookout.stopped(m_pos); }
 
   private:
     const uchar* m_bytes;
     int64_t m_size;
     int64_t m_pos = 0;
     bool m_short = false;
+    filebytes::Lookout m_lookout;
 };
 
 struct SRect {
@@ -243,6 +269,10 @@ bool findPicture(Reader& in, SPicture* picture, SVerdict* verdict) {
         return false;
     for (;;) {
         const int64_t start = in.pos();
+        if (in.stopped()) {
+            verdict->fault = FAULT_STOPPED;
+            return false;
+        }
         uint32_t op = 0;
         if (version == 1 || start % 2)
             op = in.read8();
@@ -315,17 +345,20 @@ bool findPicture(Reader& in, SPicture* picture, SVerdict* verdict) {
             // the end of the file it would try again for ever
             const int64_t length = in.read32();
             const int64_t from = in.pos();
-            for (int64_t i = 0; i < length; ++i) {
-                if (from + i + 2 > in.size()) {
-                    verdict->fault = FAULT_CUT_DESCRIPTION;
-                    return false;
-                }
-                if (in.byteAt(from + i) == 0xFF && in.byteAt(from + i + 1) == 0xD8) {
-                    verdict->jpegAt = from + i;
-                    picture->kind = SPicture::JPEG;
-                    return true;
-                }
+            // where it starts within the opcode and the file (its second byte may lie past the length)
+            const int64_t within = std::min(from + length, in.size() - 1);
+            const int64_t at = in.findJpegStart(from, within + 1);
+            if (in.stopped(within)) {
+                verdict->fault = FAULT_STOPPED;
+                return false;
             }
+            if (at >= 0) {
+                verdict->jpegAt = at;
+                picture->kind = SPicture::JPEG;
+                return true;
+            }
+            if (from + length + 1 > in.size() && length > 0)
+                verdict->fault = FAULT_CUT_DESCRIPTION;
             return false;
         } else if (op >= 0xA2 && op <= 0xAF) {
             in.seek(in.read16());
@@ -404,6 +437,8 @@ EFault rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
         const int64_t needed = planes * width;
         int64_t written = 0;
         for (int i = 0; i < height; ++i) {
+            if (in.stopped())
+                return FAULT_STOPPED;
             SUnpacked row;
             if (rowBytes < 8)
                 row.wrote(0, in.readBlock(rowBytes));
@@ -422,6 +457,8 @@ EFault rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
         if (rowBytes == 0)
             rowBytes = uint32_t(width) & 0xFFFF;
         for (int i = 0; i < height; ++i) {
+            if (in.stopped())
+                return FAULT_STOPPED;
             SUnpacked row;
             if (rowBytes < 8)
                 row.wrote(0, in.readBlock(rowBytes));
@@ -451,6 +488,8 @@ EFault rowsFit(Reader& in, const SPicture& picture, SVerdict* verdict) {
         // the bitmap's bytes of a row: one a pixel, four for 16 bits
         const int64_t needed = int64_t(width) * (pixelSize == 16 ? 4 : 1);
         for (int i = 0; i < height; ++i) {
+            if (in.stopped())
+                return FAULT_STOPPED;
             SUnpacked row;
             if (rowBytes < 8) {
                 const SExpand e = expand(width, pixelSize);

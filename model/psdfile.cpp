@@ -1,5 +1,7 @@
 #include "psdfile.h"
 
+#include "filebytes.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -40,26 +42,31 @@ class Reader {
     bool m_ok = true;
 };
 
-// One coded row: packets of n + 1 literal bytes (n 0..127) or of one byte repeated 1 - n times (n -127..-1;
-// -128 is no packet). It must give exactly `rowBytes` without a packet running past the row's data.
-bool rowDecodes(const QByteArray& coded, uint64_t rowBytes) {
-    uint64_t produced = 0;
-    qsizetype at = 0;
-    while (at < coded.size() && produced < rowBytes) {
-        const int n = int(int8_t(coded[at++]));
+// One coded row of `length` bytes from where the stream stands: packets of n + 1 literal bytes (n 0..127)
+// or of one byte repeated 1 - n times (n -127..-1; -128 is no packet). It must give exactly `rowBytes`
+// without a packet running past the row's data. The stream is left after the row; a packet costs the same
+// whatever it holds.
+bool rowDecodes(filebytes::Stream& in, uint64_t length, uint64_t rowBytes) {
+    uint64_t produced = 0, at = 0;
+    while (at < length && produced < rowBytes) {
+        const int header = in.next();
+        if (header < 0)
+            return false;
+        ++at;
+        const int n = int(int8_t(header));
         if (n >= 0) {
-            if (at + n + 1 > coded.size())
+            if (at + uint64_t(n) + 1 > length || !in.skip(uint64_t(n) + 1))
                 return false;
-            at += n + 1;
+            at += uint64_t(n) + 1;
             produced += uint64_t(n) + 1;
         } else if (n != -128) {
-            if (at + 1 > coded.size())
+            if (at + 1 > length || !in.skip(1))
                 return false;
             at += 1;
             produced += uint64_t(1 - n);
         }
     }
-    return produced == rowBytes;
+    return produced == rowBytes && in.skip(length - at);
 }
 
 // Where the merged picture starts and what its header says of it.
@@ -107,24 +114,34 @@ EFault Check(const QString& path) {
     // the zip codings: the library's inflater keeps to its buffer
     if (picture.coding != 1)
         return FAULT_NONE;
-    // the table of the rows' coded lengths, then the rows, channel by channel
+    // the table of the rows' coded lengths, then the rows, channel by channel, read in blocks
     const int entry = picture.large ? 4 : 2;
     if (picture.rows > picture.left / uint64_t(entry))
         return FAULT_CUT_SECTIONS;
+    filebytes::Stream stream(file, uint64_t(file.pos()));
     std::vector<uint32_t> lengths(static_cast<size_t>(picture.rows));
     uint64_t total = 0;
+    bool whole = true;
     for (uint32_t& length : lengths) {
-        length = uint32_t(in.number(entry));
+        uint32_t value = 0;
+        for (int k = 0; k < entry; ++k) {
+            const int byte = stream.next();
+            whole = whole && byte >= 0;
+            value = value << 8 | uint32_t(std::max(byte, 0));
+        }
+        length = value;
         total += length;
     }
-    if (!in.ok())
+    if (stream.stopped())
+        return FAULT_STOPPED;
+    if (!whole)
         return FAULT_CUT_SECTIONS;
     if (total > picture.left - picture.rows * uint64_t(entry))
         return FAULT_CUT_ROWS;
     for (const uint32_t length : lengths)
-        if (!rowDecodes(file.read(length), picture.rowBytes))
-            return FAULT_ROW_MISFIT;
-    return FAULT_NONE;
+        if (!rowDecodes(stream, length, picture.rowBytes))
+            return stream.stopped() ? FAULT_STOPPED : FAULT_ROW_MISFIT;
+    return stream.stopped() ? FAULT_STOPPED : FAULT_NONE;
 }
 
 bool HoldsItsPicture(const QString& path) { return Check(path) == FAULT_NONE; }

@@ -19,6 +19,8 @@ enum EFault {
     FAULT_CUT_ROWS,
     /// A coded row does not decode to exactly one row within its stated length.
     FAULT_ROW_MISFIT,
+    /// No fault of the file's: the walk stopped before its end (filebytes::Stopped).
+    FAULT_STOPPED,
 };
 
 /// Why the library may not decode the Photoshop file at path (FAULT_NONE: it may), as HoldsItsPicture

@@ -6,10 +6,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace shortfile {
 
@@ -128,18 +130,18 @@ bool sgiEndsEarly(const Head& head, uint64_t size) {
 }
 
 // An IFF picture: "FORM", its length, its kind, then chunks (name, length, data padded to an even
-// length). The picture's chunk "BODY" must end within the file.
+// length). The picture's chunk "BODY" must end within the file. Only the chunks' heads are read, in blocks
+// of the file; a walk that stops tells of no cut.
 bool iffEndsEarly(QFile& file, uint64_t size) {
+    filebytes::Window bytes(file);
     for (uint64_t at = 12;;) {
         if (at >= size)
             return false; // every chunk whole, and no picture: the decoder says so
-        if (!file.seek(qint64(at)))
-            return false;
-        const Head chunk(file, 8);
-        if (chunk.size() < 8)
-            return true; // a chunk's name and length cut off, and the picture with them
-        const uint64_t length = chunk.be32(4);
-        if (chunk.startsWith("BODY", 4))
+        if (bytes.load(int64_t(at), 8) < 8)
+            return !bytes.stopped(); // a chunk's name and length cut off, and the picture with them
+        const uint8_t* chunk = bytes.data(int64_t(at));
+        const uint64_t length = qFromBigEndian<uint32_t>(chunk + 4);
+        if (std::memcmp(chunk, "BODY", 4) == 0)
             return at + 8 + length > size;
         at += 8 + length + (length & 1);
     }

@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>%1 more entries not shown</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(value cannot be shown)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -629,6 +633,10 @@
         <translation>The image file is damaged: one of its rows does not fit the width of its picture.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>The image file is damaged: one of its tiles does not fit the size of its picture.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>The image file is damaged: the description of its picture cannot be read.</translation>
     </message>
@@ -667,6 +675,10 @@
     <message>
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>Reading the file was canceled.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>The picture decoder stalled after it had begun to send the picture and was stopped after %1 s.</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1429,10 @@
     <message>
         <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
         <translation>Long entries are cut: their first values are shown, and how many there are.</translation>
+    </message>
+    <message>
+        <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
+        <translation>The image library cannot show some values of this file as text; they are marked “(value cannot be shown)”.</translation>
     </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>

@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>%1 entradas más no se muestran</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(valor no representable)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -629,6 +633,10 @@
         <translation>El archivo de imagen está dañado: una de sus líneas no se ajusta al ancho de su imagen.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>El archivo de imagen está dañado: una de sus teselas no se ajusta al tamaño de su imagen.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>El archivo de imagen está dañado: la descripción de su imagen es ilegible.</translation>
     </message>
@@ -667,6 +675,10 @@
     <message>
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>Se interrumpió la lectura del archivo.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>El decodificador de imágenes se quedó bloqueado después de empezar a enviar la imagen y fue detenido al cabo de %1 s.</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1429,10 @@
     <message>
         <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
         <translation>Las entradas largas se muestran abreviadas: se ven sus primeros valores y cuántos son.</translation>
+    </message>
+    <message>
+        <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
+        <translation>La biblioteca de imágenes no puede mostrar como texto algunos valores de este archivo; están marcados como “(valor no representable)”.</translation>
     </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>

@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>%1 autres entrées non affichées</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(valeur impossible à afficher)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -629,6 +633,10 @@
         <translation>Le fichier image est endommagé&#xa0;: une de ses lignes ne correspond pas à la largeur de son image.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>Le fichier image est endommagé&#xa0;: une de ses tuiles ne correspond pas à la taille de son image.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>Le fichier image est endommagé&#xa0;: la description de son image est illisible.</translation>
     </message>
@@ -667,6 +675,10 @@
     <message>
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>La lecture du fichier a été interrompue.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>Le décodeur d&apos;images s&apos;est bloqué après avoir commencé à envoyer l&apos;image et a été arrêté au bout de %1&#xa0;s.</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1429,10 @@
     <message>
         <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
         <translation>Les longues entrées sont abrégées&#xa0;: seules leurs premières valeurs sont affichées, avec leur nombre.</translation>
+    </message>
+    <message>
+        <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
+        <translation>La bibliothèque d’images ne peut pas afficher certaines valeurs de ce fichier sous forme de texte&#xa0;; elles sont marquées «&#xa0;(valeur impossible à afficher)&#xa0;».</translation>
     </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>

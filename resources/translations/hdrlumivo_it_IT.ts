@@ -136,6 +136,10 @@
         <source>%1 weitere Einträge nicht angezeigt</source>
         <translation>Altre %1 voci non mostrate</translation>
     </message>
+    <message>
+        <source>(Wert nicht darstellbar)</source>
+        <translation>(valore non visualizzabile)</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -629,6 +633,10 @@
         <translation>Il file immagine è danneggiato: una delle sue righe non corrisponde alla larghezza della sua immagine.</translation>
     </message>
     <message>
+        <source>Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.</source>
+        <translation>Il file immagine è danneggiato: uno dei suoi riquadri non corrisponde alle dimensioni della sua immagine.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei ist beschädigt: Die Beschreibung ihres Bildes ist unlesbar.</source>
         <translation>Il file immagine è danneggiato: la descrizione della sua immagine è illeggibile.</translation>
     </message>
@@ -667,6 +675,10 @@
     <message>
         <source>Das Lesen der Datei wurde abgebrochen.</source>
         <translation>La lettura del file è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und wurde nach %1 s angehalten.</source>
+        <translation>Il decodificatore di immagini si è bloccato dopo aver iniziato a inviare l&apos;immagine ed è stato fermato dopo %1 s.</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1429,10 @@
     <message>
         <source>Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl.</source>
         <translation>Le voci lunghe sono abbreviate: se ne mostrano i primi valori e il loro numero.</translation>
+    </message>
+    <message>
+        <source>Einige Werte dieser Datei kann die Bildbibliothek nicht als Text darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt.</source>
+        <translation>La libreria di immagini non può mostrare come testo alcuni valori di questo file; sono indicati come “(valore non visualizzabile)”.</translation>
     </message>
     <message>
         <source>Keine Metadaten in dieser Datei</source>

@@ -3,11 +3,13 @@
 // made into a bitmap, from shared memory or as they follow on the output. Nothing is read past its bytes,
 // nothing larger than they allow is made, and what is read back is what was written.
 //
-// A bitmap built is walked as the program walks it: its metadata tag by tag, as many as the library counts.
+// A bitmap built is walked as the program walks it: its metadata tag by tag, as many as the library counts,
+// with the text of each as the program shows it.
 //
 // The first byte: bit 0 a helper started ahead, bit 1 the pixels from shared memory, bits 2-7 the size of
 // the pieces the output comes in; the rest is the helper's output (and, read whole, a request).
 #include "decoderwire.h"
+#include "metadatacopy.h"
 
 #include <FreeImage.h>
 
@@ -92,17 +94,48 @@ void walkMetadata(FIBITMAP* bitmap) {
                                    FreeImage_GetTagType(tag) + FreeImage_GetTagID(tag);
             if (FreeImage_GetTagLength(tag) && !FreeImage_GetTagValue(tag))
                 std::abort(); // a length without its value
-            if (const char* text = FreeImage_TagToString(m, tag))
-                seen = seen + std::strlen(text);
+            // the text as the program makes it: the one that came with the picture, never the library's
+            // text code over the value
+            decoderwire::TextState state = decoderwire::TextState::Missing;
+            const std::string text = decoderwire::ShownText(bitmap, model, tag, &state);
+            if (state != decoderwire::TextState::Shown && !text.empty())
+                std::abort(); // a text where none came
+            seen = seen + text.size();
+            // as its value would be handed to the library's text code in the helper
+            const int textModel =
+                decoderwire::TextModel(model, FreeImage_GetTagID(tag), FreeImage_GetTagType(tag),
+                                       FreeImage_GetTagCount(tag), FreeImage_GetTagLength(tag));
+            if (textModel >= 0 && FreeImage_GetTagLength(tag) == 0)
+                std::abort(); // a value of no bytes handed over
+            seen = seen + unsigned(textModel + 1);
             (void)seen;
         } while (FreeImage_FindNextMetadata(walk, &tag));
         FreeImage_FindCloseMetadata(walk);
         if (walked != count)
             std::abort();
     }
+    // the copy a result is written with: what is left of the models the coders read they read within its
+    // bytes
     FIBITMAP* copy = FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0);
     if (copy) {
-        FreeImage_CloneMetadata(copy, bitmap);
+        metadatacopy::ForWriting(copy, bitmap);
+        for (const FREE_IMAGE_MDMODEL m : {FIMD_COMMENTS, FIMD_EXIF_MAIN, FIMD_XMP, FIMD_EXIF_RAW}) {
+            const unsigned count = FreeImage_GetMetadataCount(m, copy);
+            FITAG* tag = nullptr;
+            FIMETADATA* walk = count ? FreeImage_FindFirstMetadata(m, copy, &tag) : nullptr;
+            for (unsigned walked = 0; walk && walked < count; ++walked) {
+                const bool text = FreeImage_GetTagType(tag) == FIDT_ASCII;
+                if (!FreeImage_GetTagValue(tag) || FreeImage_GetTagCount(tag) == 0 ||
+                    (m == FIMD_EXIF_RAW ? FreeImage_GetTagLength(tag) < 6 : !text))
+                    std::abort(); // a value the coder would read past
+                if (walked + 1 < count && !FreeImage_FindNextMetadata(walk, &tag))
+                    break;
+            }
+            if (walk)
+                FreeImage_FindCloseMetadata(walk);
+        }
+        if (FreeImage_GetMetadataCount(FIMD_CUSTOM, copy) != 0)
+            std::abort(); // the program's texts are no metadata of a result
         FreeImage_Unload(copy);
     }
 }

@@ -13,6 +13,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -49,9 +50,10 @@ QByteArray saved(const testimg::Image16& image, FREE_IMAGE_FORMAT format, int fl
     return bytes;
 }
 
-// What a helper says of a picture of the image: a sound 24-bit one with a colour profile and a comment, or
-// one of a palette with a transparent colour; a helper started ahead first says it has its request, and a
-// picture's pixels follow its description or stay in shared memory. The first byte is the harness's mode.
+// What a helper says of a picture of the image: a sound 24-bit one with a colour profile and a comment (and
+// the texts the helper sends beside its tags), or one of a palette with a transparent colour; a helper
+// started ahead first says it has its request, and a picture's pixels follow its description or stay in
+// shared memory. The first byte is the harness's mode.
 QByteArray helperOutput(const testimg::Image16& image, bool ahead, bool follow, bool palette) {
     FIBITMAP* bitmap = FreeImage_Allocate(image.width, image.height, 24);
     for (int y = 0; y < image.height; ++y)
@@ -68,6 +70,15 @@ QByteArray helperOutput(const testimg::Image16& image, bool ahead, bool follow, 
         QByteArray profile = colourprofile::Profile(1);
         FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
         FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, bitmap, "Comment", "Abendlicht");
+        // the comment's text as the helper sends it beside the tag, and a text the library could not make
+        FreeImage_SetMetadataKeyValue(FIMD_CUSTOM, bitmap,
+                                      decoderwire::TextKey(FIMD_COMMENTS, "Comment").c_str(), "Abendlicht");
+        FITAG* failed = FreeImage_CreateTag();
+        const std::string key = decoderwire::TextKey(FIMD_EXIF_EXIF, "ExposureTime");
+        if (failed && FreeImage_SetTagKey(failed, key.c_str()) && FreeImage_SetTagValue(failed, ""))
+            FreeImage_SetMetadata(FIMD_CUSTOM, bitmap, key.c_str(), failed);
+        if (failed)
+            FreeImage_DeleteTag(failed);
     }
     std::string claim, message;
     decoderwire::PutNumber(claim, FreeImage_GetWidth(bitmap), 4);
@@ -113,9 +124,20 @@ int main(int argc, char** argv) {
         const QByteArray kinds[] = {testimg::pictFile(*image), testimg::pcxFile(*image),
                                     testimg::targaFile(*image, true), testimg::iffFile(*image, true),
                                     saved(*image, FIF_JPEG, JPEG_PROGRESSIVE)};
-        // the loader's harness takes the format from the first byte: PICT, PCX, Targa, IFF, JPEG
+        // the loader's harness takes the format from the first byte (PICT, PCX, Targa, IFF, JPEG, OpenEXR,
+        // Photoshop) and a piece to repeat from the next five (none here)
         for (int k = 0; k < 5; ++k)
-            put(QStringLiteral("loaderchecks"), n + QString::number(k), char(k) + kinds[k]);
+            put(QStringLiteral("loaderchecks"), n + QString::number(k),
+                char(k) + QByteArray(5, '\0') + kinds[k]);
+        put(QStringLiteral("loaderchecks"), n + QStringLiteral("tiles"),
+            char(5) + QByteArray(5, '\0') + testimg::exrFile(*image, testimg::ExrLayout::Tiles, 4));
+        put(QStringLiteral("loaderchecks"), n + QStringLiteral("mipmap"),
+            char(5) + QByteArray(5, '\0') +
+                testimg::exrFile(*image, testimg::ExrLayout::Tiles, 4, testimg::ExrLevels::Mipmap, true));
+        put(QStringLiteral("loaderchecks"), n + QStringLiteral("rows"),
+            char(5) + QByteArray(5, '\0') + testimg::exrFile(*image, testimg::ExrLayout::LuminanceChroma));
+        put(QStringLiteral("loaderchecks"), n + QStringLiteral("psd"),
+            char(6) + QByteArray(5, '\0') + testimg::psdFile(*image, true));
         // the short-file harness: BMP 0, Targa 1, PPM raw 7, SGI 8, PCX 9, PICT 10, IFF 11, PSD 13
         const std::pair<int, QByteArray> shortKinds[] = {
             {0, saved(*image, FIF_BMP, 0)},        {1, testimg::targaFile(*image, false)},
@@ -133,6 +155,23 @@ int main(int argc, char** argv) {
         for (int kind = 0; kind < 8; ++kind)
             put(QStringLiteral("decoderwire"), n + QStringLiteral("said%1").arg(kind),
                 helperOutput(*image, kind & 1, kind & 2, kind & 4));
+    }
+    // the loader's harness: files of a piece repeated, as the costliest bytes for its walks are (bytes that
+    // are no marker, fill bytes, tiny segments and scans, between the start of a JPEG and its end)
+    const QByteArray jpegStart("\xFF\xD8\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+    const QByteArray pieces[] = {QByteArray("\x00\xFF\x00", 3), QByteArray(16, char(0xFF)),
+                                 QByteArray("\xFF\xE2\x00\x02", 4),
+                                 QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x5A", 11)};
+    for (int k = 0; k < int(std::size(pieces)); ++k) {
+        const QByteArray& piece = pieces[k];
+        QByteArray head(1, char(4));
+        head += char(64); // the piece 16,385 times
+        head += char(jpegStart.size());
+        head += char(0);
+        head += char(piece.size());
+        head += char(0);
+        put(QStringLiteral("loaderchecks"), QStringLiteral("repeated%1").arg(k),
+            head + jpegStart + piece + QByteArray("\xFF\xD9", 2));
     }
     // a request to a helper started ahead, and a helper that found no picture
     decoderwire::SRequest request;

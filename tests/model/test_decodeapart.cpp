@@ -4,6 +4,7 @@
 #include "model_files.h"
 
 #include "admission.h"
+#include "crashers.h"
 #include "claimedsize.h"
 #include "decodeapart.h"
 #include "decoderwire.h"
@@ -503,6 +504,14 @@ QString overranText(int seconds) {
         .arg(seconds);
 }
 
+// What the user reads of a helper stopped after its time that had begun to send its picture.
+QString stalledText(int seconds) {
+    return QString(
+               "Der Bilddecoder ist hängen geblieben, nachdem er begonnen hatte, das Bild zu schicken, und "
+               "wurde nach %1 s angehalten.")
+        .arg(seconds);
+}
+
 // The picture as the loader gives it with that program in the helper's place.
 FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
     const QString previous = decodeapart::SetHelperForTest(helper);
@@ -511,6 +520,20 @@ FIBITMAP* loadWithHelper(const QString& helper, const QString& picture) {
     loader.Load();
     decodeapart::SetHelperForTest(previous);
     return loader.GetBitmap(0);
+}
+
+// The question of the PNG file's format (fileType), or a decode of it, that gives no answer: what kind of
+// failure it was, and why (failure).
+decodeapart::Fault readUnanswered(const QString& picture, bool fileType, QString* failure) {
+    decodeapart::Fault fault = decodeapart::Fault::None;
+    if (fileType) {
+        EXPECT_EQ(decodeapart::FileType(QFile::encodeName(picture), failure, &fault), FIF_UNKNOWN);
+    } else {
+        testimg::Bitmap bitmap(
+            decodeapart::Decode(FIF_PNG, QFile::encodeName(picture), 0, nullptr, failure, &fault));
+        EXPECT_EQ(bitmap.get(), nullptr);
+    }
+    return fault;
 }
 
 // A shell command that writes what the helper says of a 2 x 2 picture at 24 bits (8 bytes a row) whose
@@ -549,11 +572,11 @@ class DecodeApartForms : public ModelTest, public ::testing::WithParamInterface<
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each killed, hung or flooded the
 // program) between a PNG and a TIFF: the program goes on, the sound frames load, and the file gives no
-// picture or a damaged one, named in an error line of its own.
+// picture or a damaged one, named in an error line of its own; one its list marks as a sound picture opens as
+// a picture, without a note, and its metadata tables are made.
 TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
     const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
-    const QStringList files = crashers.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)
-                                  .filter(QRegularExpression("^(?!README)"));
+    const QStringList files = testimg::crasherFiles(crashers), sound = testimg::soundCrashers(crashers);
     if (files.isEmpty())
         GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
     shortenHangsIn(crashers.absolutePath());
@@ -577,14 +600,20 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
         }
         // a picture of it is marked damaged; a null entry is named by the exposure, as the series names it
         FIBITMAP* bitmap = loader.GetBitmap(1);
-        EXPECT_TRUE(!bitmap || loader.IsDamaged(1));
+        const bool soundPicture = sound.contains(name);
+        EXPECT_TRUE(soundPicture ? bitmap && !loader.IsDamaged(1) : !bitmap || loader.IsDamaged(1));
         CExposure exposure;
         if (!exposure.Load(crashers.filePath(name), bitmap) && bitmap)
             FreeImage_Unload(bitmap);
+        QMap<unsigned, QString> titles, tables;
+        exposure.GetExif(titles, tables);
+        if (soundPicture) {
+            EXPECT_FALSE(tables.isEmpty());
+        }
         int errors = 0;
         for (const modeltest::Message& m : log.all())
             errors += m.level == MESSAGE_ERROR && m.text.startsWith(name + ": ") ? 1 : 0;
-        EXPECT_GE(errors, 1);
+        EXPECT_EQ(errors >= 1, !soundPicture);
         EXPECT_FALSE(log.has("before.png:") || log.has("after.tif:", MESSAGE_ERROR));
     }
 }
@@ -639,9 +668,10 @@ TEST_P(DecodeApartForms, AHeaderTheLibraryFailsOnIsToldWithItsCause) {
 
 // A program in the helper's place that dies, hangs, ends without a picture, hands back a size other than its
 // pixels' or a tag whose count does not fit its values or whose type is none: the file is named as damaged
-// with the cause, and no picture comes; a helper ended from outside (a kill the program did not send) or
-// whose library found no picture is named with that alone; without a helper to start, nothing is decoded in
-// the program, and the note says only that (the file is not at fault).
+// with the cause, and no picture comes; a helper ended from outside (a kill the program did not send), one
+// that fell silent once it had begun to send its picture (the library's work was done) or whose library
+// found no picture is named with that alone; without a helper to start, nothing is decoded in the program,
+// and the note says only that (the file is not at fault).
 TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
     struct Case {
         const char* script;
@@ -679,12 +709,14 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
     };
     const QString endedOutside = "Der Bilddecoder wurde beendet, bevor er mit dieser Datei fertig war (Signal "
                                  "%1), etwa weil der Arbeitsspeicher knapp wurde.";
-    const QString overran = overranText(3);
+    const QString overran = overranText(3), stalled = stalledText(3);
     const std::vector<Case> cases = {
         {"kill -SEGV $$", crashed(11), true},
         {"exec sleep 60", overran, false},
         {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7).", true},
         {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
+        // the description of a picture in the shared memory, and then nothing until the helper's time is up
+        {scripts.emplace_back(std::string(wrongSize) + "; exec sleep 60").c_str(), stalled, false},
         // a description with a tag the library refuses, its pixels whole
         {lyingDescription, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
         {wrappingCount, "Der Bilddecoder hat unlesbare Daten geschickt.", true},
@@ -698,11 +730,11 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
         {"kill -KILL $$", endedOutside.arg(9), false},
         {"kill -TERM $$", endedOutside.arg(15), false},
         // a picture with its 16 bytes of pixels to follow on the output, of which 3 come: then the helper
-        // dies, hangs or ends; or all come, and then it hangs, dies or is ended from outside
+        // dies, falls silent or ends; or all come, and then it falls silent, dies or is ended from outside
         {pixelsFollow("abc", "kill -SEGV $$"), crashed(11), true},
-        {pixelsFollow("abc", "exec sleep 60"), overran, false},
+        {pixelsFollow("abc", "exec sleep 60"), stalled, false},
         {pixelsFollow("abc", "exit 0"), "Die Bildbibliothek hat ein Bild in falscher Größe geliefert.", true},
-        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), overran, false},
+        {pixelsFollow("abcdefghijklmnop", "exec sleep 60"), stalled, false},
         {pixelsFollow("abcdefghijklmnop", "kill -ABRT $$"), crashed(6), true},
         {pixelsFollow("abcdefghijklmnop", "kill -KILL $$"), endedOutside.arg(9), false},
     };
@@ -717,7 +749,7 @@ TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause
             ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
         }
         // a helper that hangs is given three seconds, every other the program's time
-        shortenHangsIn(QString(), cases[k].cause == overran ? 3.0 : 0.0);
+        shortenHangsIn(QString(), cases[k].cause == overran || cases[k].cause == stalled ? 3.0 : 0.0);
         MessageLog log;
         EXPECT_EQ(loadWithHelper(helper, picture), nullptr);
         const QString damaged = cases[k].damaged ? CLoadThread::UnreadableText() + " " : QString();
@@ -736,14 +768,14 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         std::string script;
         QString cause;
     };
-    const QString overran = overranText(2);
+    const QString overran = overranText(2), stalled = stalledText(2);
     const std::vector<Case> cases = {
         {"exec sleep 600", overran},
         {"exec yes", "Der Bilddecoder hat unlesbare Daten geschickt."},
         {"exec cat /dev/zero", overran},
         {"exec >&-; exec sleep 600", overran},
         {"printf 'N\\000\\000\\000\\000'; exec >&-; exec sleep 600", overran},
-        {followingPicture("abcdefghijklmnop") + "; exec >&-; exec sleep 600", overran},
+        {followingPicture("abcdefghijklmnop") + "; exec >&-; exec sleep 600", stalled},
         {"trap '' TERM; exec sleep 600", overran},
     };
     const QString picture = file("sound.png");
@@ -754,7 +786,8 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") +
                                                       QByteArray::fromStdString(cases[k].script) + "\n"));
         ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
-        const double allowed = cases[k].cause == overran ? 2.0 : 0.0;
+        const bool hangs = cases[k].cause == overran || cases[k].cause == stalled;
+        const double allowed = hangs ? 2.0 : 0.0;
         shortenHangsIn(QString(), allowed);
         MessageLog log;
         const auto start = std::chrono::steady_clock::now();
@@ -763,7 +796,7 @@ TEST_P(DecodeApartForms, EveryHelperIsDoneWithWithinItsTime) {
         // machine needs, far below the ten minutes the helper would run by itself
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   (allowed > 0.0 ? allowed : 30.0) + 120.0);
-        const QString damaged = cases[k].cause == overran ? QString() : CLoadThread::UnreadableText() + " ";
+        const QString damaged = hangs ? QString() : CLoadThread::UnreadableText() + " ";
         EXPECT_EQ(log.count("sound.png: " + damaged + cases[k].cause, MESSAGE_ERROR), 1);
     }
 }
@@ -963,9 +996,13 @@ TEST_P(DecodeApartForms, TheHelpersPictureIsTheLibrarysWithItsMetadataAndProfile
         const FIICCPROFILE* pb = FreeImage_GetICCProfile(b);
         EXPECT_EQ(QByteArray(static_cast<const char*>(pb->data), int(pb->size)),
                   QByteArray(static_cast<const char*>(pa->data), int(pa->size)));
-        int tags = 0;
+        // every tag as the library gave it, and beside them (in the custom model, which the library's coders
+        // neither read nor write) the library's text of each tag the metadata window shows
+        int tags = 0, texts = 0;
         for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
             const auto m = FREE_IMAGE_MDMODEL(model);
+            if (m == FIMD_CUSTOM)
+                continue;
             EXPECT_EQ(FreeImage_GetMetadataCount(m, b), FreeImage_GetMetadataCount(m, a)) << model;
             FITAG* tag = nullptr;
             FIMETADATA* walk =
@@ -983,10 +1020,18 @@ TEST_P(DecodeApartForms, TheHelpersPictureIsTheLibrarysWithItsMetadataAndProfile
                           QByteArray(static_cast<const char*>(FreeImage_GetTagValue(tag)),
                                      int(FreeImage_GetTagLength(tag))))
                     << FreeImage_GetTagKey(tag);
+                decoderwire::TextState state = decoderwire::TextState::Missing;
+                const std::string text = decoderwire::ShownText(b, model, other, &state);
+                if (decoderwire::ShownModel(model)) {
+                    ++texts;
+                    EXPECT_EQ(state, decoderwire::TextState::Shown);
+                    EXPECT_EQ(text, FreeImage_TagToString(m, tag)) << FreeImage_GetTagKey(tag);
+                }
             }
             if (walk)
                 FreeImage_FindCloseMetadata(walk);
         }
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_CUSTOM, b), unsigned(texts));
         if (std::string(name) == "profiled.tif" || std::string(name) == "noted.jpg") {
             EXPECT_GE(tags, 1);
         }
@@ -1161,26 +1206,31 @@ TEST_P(DecodeApartForms, PicturesDecodedAtOnceByHelpersStartedAheadAreEachTheirO
 }
 
 // A helper that cannot be started fails every file of a load alike: the user reads so once for the load,
-// not once for each file, and no file is told as damaged.
+// not once for each file, and no file is told as damaged; the next load tells it again.
 TEST_P(DecodeApartForms, AHelperThatCannotBeStartedIsToldOncePerLoad) {
-    MessageLog log;
-    const QString previous = decodeapart::SetHelperForTest(file("absent"));
-    CImageLoader loader;
+    QStringList names;
     for (int k = 0; k < 5; ++k) {
-        const QString name = file(QString("frame%1.%2").arg(k).arg(k % 2 ? "png" : "tif"));
-        ASSERT_TRUE(
-            modeltest::writeImage(name, testimg::colourRamp(31 + k, 12), k % 2 ? FIF_PNG : FIF_TIFF, false));
-        loader.Enqueue(name, true);
+        names << file(QString("frame%1.%2").arg(k).arg(k % 2 ? "png" : "tif"));
+        ASSERT_TRUE(modeltest::writeImage(names.back(), testimg::colourRamp(31 + k, 12),
+                                          k % 2 ? FIF_PNG : FIF_TIFF, false));
     }
-    loader.Load();
+    const QString previous = decodeapart::SetHelperForTest(file("absent"));
+    for (const char* load : {"first load", "second load"}) {
+        SCOPED_TRACE(load);
+        MessageLog log;
+        CImageLoader loader;
+        for (const QString& name : names)
+            loader.Enqueue(name, true);
+        loader.Load();
+        for (size_t i = 0; i < loader.GetCount(); ++i)
+            EXPECT_EQ(loader.GetBitmap(i), nullptr);
+        EXPECT_EQ(log.count("Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden.",
+                            MESSAGE_ERROR),
+                  1);
+        EXPECT_FALSE(log.has("frame", MESSAGE_ERROR));
+        EXPECT_FALSE(log.has(CLoadThread::UnreadableText()));
+    }
     decodeapart::SetHelperForTest(previous);
-    for (size_t i = 0; i < loader.GetCount(); ++i)
-        EXPECT_EQ(loader.GetBitmap(i), nullptr);
-    EXPECT_EQ(
-        log.count("Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden.", MESSAGE_ERROR),
-        1);
-    EXPECT_FALSE(log.has("frame", MESSAGE_ERROR));
-    EXPECT_FALSE(log.has(CLoadThread::UnreadableText()));
 }
 
 // A read the program's end stops, and one its reader has called off, are told by a fault of their own,
@@ -1237,13 +1287,7 @@ TEST_P(DecodeApartForms, TheProgramsEndAndACallOffAreFaultsOfTheirOwn) {
         decodeapart::Fault fault = decodeapart::Fault::None;
         {
             const decodeapart::CCallOff::CWithin within(callOff);
-            if (c.fileType) {
-                EXPECT_EQ(decodeapart::FileType(QFile::encodeName(picture), &failure, &fault), FIF_UNKNOWN);
-            } else {
-                testimg::Bitmap bitmap(
-                    decodeapart::Decode(FIF_PNG, QFile::encodeName(picture), 0, nullptr, &failure, &fault));
-                EXPECT_EQ(bitmap.get(), nullptr);
-            }
+            fault = readUnanswered(picture, c.fileType, &failure);
         }
         stopper.join();
         EXPECT_EQ(fault, c.programEnds ? decodeapart::Fault::Ending : decodeapart::Fault::CalledOff);
@@ -1265,6 +1309,64 @@ TEST_P(DecodeApartForms, TheProgramsEndAndACallOffAreFaultsOfTheirOwn) {
     decodeapart::Resume();
     EXPECT_EQ(log.count("hangs.png: " + ending, MESSAGE_ERROR), 1);
     EXPECT_FALSE(log.has("Der Bilddecoder"));
+}
+
+// A termination request declined at once after the program killed a helper for it (here on the reading
+// thread, the moment the kill is done, before the read looks why its helper ended): the file is still told
+// as one the program's end left unread, which can be loaded again, not as one its helper crashed on (a
+// signal 9 the program sent itself). So for a decode whose helper hangs before it says a word, one whose
+// helper falls silent in the pixels that follow the description, and the question of a file's format.
+TEST_P(DecodeApartForms, ATerminationDeclinedRightAfterTheKillStillLeavesTheFileUnread) {
+    const QString ending =
+        "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.";
+    const QString picture = file("hangs.png");
+    ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(23, 9), FIF_PNG, false));
+    // a helper that sends the description and 3 of its 16 bytes of pixels, says so and falls silent
+    const QString silent = file("silent");
+    const QByteArray says = "echo $$ > '" + QFile::encodeName(file("hangs.part")) + "'; mv '" +
+                            QFile::encodeName(file("hangs.part")) + "' '" +
+                            QFile::encodeName(file("hangs.pid")) + "'";
+    ASSERT_TRUE(modeltest::writeBytes(silent, "#!/bin/sh\n" +
+                                                  QByteArray::fromStdString(followingPicture("abc")) + "; " +
+                                                  says + "; exec sleep 600\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(silent).constData(), 0755), 0);
+    const QString hangs = stoppinghelper::Write(m_dir.path());
+    struct SRestore {
+        QString helper;
+        decodeapart::StopHook hook;
+        ~SRestore() {
+            decodeapart::SetStopHookForTest(hook);
+            decodeapart::Resume();
+            decodeapart::SetHelperForTest(helper);
+        }
+    } restore{decodeapart::SetHelperForTest(hangs),
+              // the photographer declines the end: right after the kill, on the reading thread
+              decodeapart::SetStopHookForTest([](decodeapart::Fault) { decodeapart::Resume(); })};
+    // a helper that does not stop hangs the case for no more than this
+    shortenHangsIn(m_dir.path(), 120.0);
+    const struct {
+        const char* name;
+        QString helper;
+        bool fileType; // the question of the file's format, else a decode
+    } cases[] = {{"decode", hangs, false}, {"pixels", silent, false}, {"type", hangs, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file("hangs.pid"));
+        decodeapart::SetHelperForTest(c.helper);
+        pid_t helper = 0;
+        std::thread terminate([&] {
+            if ((helper = stoppinghelper::Started(m_dir.path(), "hangs")) > 0)
+                decodeapart::EndAll();
+        });
+        QString failure;
+        const decodeapart::Fault fault = readUnanswered(picture, c.fileType, &failure);
+        terminate.join();
+        ASSERT_GT(helper, 0) << "the helper started";
+        EXPECT_FALSE(decodeapart::Ending()) << "the end was declined";
+        EXPECT_EQ(fault, decodeapart::Fault::Ending);
+        EXPECT_EQ(failure, ending);
+        EXPECT_NE(::kill(helper, 0), 0) << "the helper is ended";
+    }
 }
 
 // Two readers at once, each waiting on its helper: the one whose reads are called off has its answer at

@@ -2,12 +2,18 @@
 // JPEG that exiftool has written EXIF and GPS data into, and those of a Canon maker note with long lists.
 #include "model_files.h"
 
+#include "decodeapart.h"
 #include "exposure.h"
 #include "imageloader.h"
+#include "decoderwire.h"
+#include "fibitmap.h"
+#include "metadatacopy.h"
 #include "jpegfile.h"
+#include "stoppinghelper.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -224,7 +230,9 @@ TEST_F(ExposureExifFile, LongListsOfAMakerNoteAreShownCutWithTheirCount) {
 
 // The metadata window's read of a file runs the checks every load runs, and a file a load refuses is refused
 // with the load's cause: one whose Exif directory claims more entries than its segment holds (its own
-// header's claim), and a sound one on a machine whose memory cannot hold its picture (the size check).
+// header's claim), a sound one on a machine whose memory cannot hold its picture (the size check), and an
+// empty one with an ending of a picture or none, told as empty before any decoder helper is asked anything
+// of it (every start of one is noted).
 TEST_F(ExposureExifFile, ReadOfAFileALoadRefusesGivesTheLoadsCause) {
     const QString sound = writeCanonJpeg(file("sound.jpg"), 0x4001, 40);
     ASSERT_FALSE(sound.isEmpty());
@@ -232,13 +240,23 @@ TEST_F(ExposureExifFile, ReadOfAFileALoadRefusesGivesTheLoadsCause) {
     ASSERT_EQ(overrun.mid(12, 4), QByteArray("II*\0", 4)); // the Exif header after the segment's start
     overrun[20] = char(0xFF), overrun[21] = char(0xFF);     // the main directory claims 65535 entries
     ASSERT_TRUE(modeltest::writeBytes(file("overrun.jpg"), overrun));
+    for (const char* name : {"empty.jpg", "empty"})
+        ASSERT_TRUE(modeltest::writeBytes(file(name), QByteArray()));
+    struct SHelperNoted {
+        QString before;
+        ~SHelperNoted() { decodeapart::SetHelperForTest(before); }
+    } noted{decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path()))};
     struct Case {
         const char* name;
         QString path;
         double memory; // what the machine can give (0: what it has)
+        QString cause; // the load's cause (empty: whatever it is)
     };
-    const Case cases[] = {{"Exif directory past its segment", file("overrun.jpg"), 0.0},
-                          {"memory too small for the picture", sound, 1.0e5}};
+    const QString empty = "Die Datei ist leer.";
+    const Case cases[] = {{"Exif directory past its segment", file("overrun.jpg"), 0.0, QString()},
+                          {"memory too small for the picture", sound, 1.0e5, QString()},
+                          {"empty with an ending", file("empty.jpg"), 0.0, empty},
+                          {"empty without one", file("empty"), 0.0, empty}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CImageLoader::SetAvailableMemoryForTest(c.memory);
@@ -268,10 +286,215 @@ TEST_F(ExposureExifFile, ReadOfAFileALoadRefusesGivesTheLoadsCause) {
         EXPECT_TRUE(tables.isEmpty());
         EXPECT_EQ(e.GetMetadataRefusal(), loadCause);
         CImageLoader::SetAvailableMemoryForTest(0.0);
+        EXPECT_TRUE(c.cause.isEmpty() || loadCause == c.cause) << loadCause.toStdString();
     }
+    QFile starts(file("starts.log"));
+    ASSERT_TRUE(starts.open(QIODevice::ReadOnly)) << "helpers were started for the other files";
+    const QList<QByteArray> started = starts.readAll().split('\n');
+    for (const char* name : {"empty.jpg", "empty"})
+        EXPECT_FALSE(started.contains(QFile::encodeName(file(name)))) << name;
     // a sound file is read with its metadata and no refusal
     QString refusal = "x";
     testimg::Bitmap read(CExposure::ReadMetadata(sound, &refusal));
     EXPECT_TRUE(read);
     EXPECT_TRUE(refusal.isEmpty());
+}
+
+namespace {
+
+QByteArray u32(unsigned v) {
+    QByteArray b;
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+// The cell of a table's row of that key.
+QString cellOf(const QString& table, const QString& key) {
+    const QString start = "<TR><TD width=\"125\">" + key + "</TD><TD width=\"200\">";
+    const qsizetype at = table.indexOf(start);
+    if (at < 0)
+        return "(no row)";
+    const qsizetype from = at + start.size();
+    return table.mid(from, table.indexOf("</TD>", from) - from);
+}
+
+} // namespace
+
+// Tags whose values the image library's text code divides by or reads past (a fraction of 0x80000000 by
+// 0xFFFFFFFF traps in it, a value of no values or a worded tag of a narrower type than it reads) in a JPEG
+// a camera might write: the picture opens without a note, the program goes on, the tables show every other
+// tag, and the tag itself as far as its text could be made (else said so), never a value read past its bytes.
+TEST_F(ExposureExifFile, TagsTheLibrarysTextCodeFailsOnLeaveThePictureAndTheOtherTags) {
+    const QString unshown = QCoreApplication::translate("CExposure", "(Wert nicht darstellbar)");
+    const QByteArray intMinOverMinusOne = u32(0x80000000u) + u32(0xFFFFFFFFu);
+    struct Case {
+        const char* name;
+        bool main; // in the main directory, else in the Exif directory
+        testimg::SExifEntry entry;
+        const char* key;
+        QString cell;
+        float exposure; // seconds the exposure reads
+        int iso;
+    };
+    const Case cases[] = {
+        {"exposure time INT_MIN over -1",
+         false,
+         {0x829A, 5, 1, intMinOverMinusOne},
+         "ExposureTime",
+         unshown,
+         0.0f,
+         200},
+        {"exposure bias INT_MIN over -1",
+         false,
+         {0x9204, 10, 1, intMinOverMinusOne},
+         "ExposureBiasValue",
+         unshown,
+         1.0f / 125.0f,
+         200},
+        {"x resolution INT_MIN over -1",
+         true,
+         {0x011A, 5, 1, intMinOverMinusOne},
+         "XResolution",
+         unshown,
+         1.0f / 125.0f,
+         200},
+        {"f-number over 0", false, {0x829D, 5, 1, u32(56) + u32(0)}, "FNumber", "F0.0", 1.0f / 125.0f, 200},
+        {"shutter speed over 0",
+         false,
+         {0x9201, 10, 1, u32(7) + u32(0)},
+         "ShutterSpeedValue",
+         "1/1 sec",
+         1.0f / 125.0f,
+         200},
+        {"exposure time of no value", false, {0x829A, 5, 0, QByteArray()}, "ExposureTime", "", 0.0f, 200},
+        {"ISO of no value", false, {0x8827, 3, 0, QByteArray()}, "ISOSpeedRatings", "", 1.0f / 125.0f, 0},
+        {"orientation as a byte",
+         true,
+         {0x0112, 1, 1, QByteArray("\x06", 1)},
+         "Orientation",
+         "6",
+         1.0f / 125.0f,
+         200},
+    };
+    const QString plain = file("plain.jpg");
+    ASSERT_TRUE(testimg::writeJpeg8(
+        plain, testimg::renderBracket(testimg::evRampScene(96, 64, 6, 0.004f), {0.0f})[0]));
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QString("IMG_%1.JPG").arg(++row));
+        const QByteArray bytes = testimg::withExif(
+            modeltest::readBytes(plain),
+            c.main ? std::vector<testimg::SExifEntry>{c.entry} : std::vector<testimg::SExifEntry>{},
+            c.main ? std::vector<testimg::SExifEntry>{} : std::vector<testimg::SExifEntry>{c.entry});
+        ASSERT_TRUE(modeltest::writeBytes(path, bytes));
+        modeltest::MessageLog log;
+        CImageLoader loader;
+        loader.Enqueue(path, true);
+        loader.Load();
+        ASSERT_EQ(loader.GetCount(), 1u);
+        testimg::Bitmap picture(loader.GetBitmap(0));
+        ASSERT_TRUE(picture) << "the picture opens";
+        EXPECT_EQ(FreeImage_GetWidth(picture.get()), 96u) << "as it is stored";
+        EXPECT_FALSE(loader.IsDamaged(0));
+        EXPECT_FALSE(log.has("IMG_", MESSAGE_ERROR));
+        CExposure e;
+        e.SetFilePath(path);
+        QMap<unsigned, QString> titles, tables;
+        e.GetExif(titles, tables);
+        const QString& table = tables[c.main ? FIMD_EXIF_MAIN : FIMD_EXIF_EXIF];
+        EXPECT_EQ(cellOf(table, c.key), c.cell) << table.toStdString();
+        EXPECT_EQ(e.MetadataUnshown(), c.cell == unshown ? 1 : 0);
+        EXPECT_EQ(cellOf(tables[FIMD_EXIF_MAIN], "Make"), "Acme");
+        EXPECT_EQ(e.GetCameraModel(), "Acme Fotocam 7");
+        EXPECT_FLOAT_EQ(e.GetExposureTime(), c.exposure);
+        EXPECT_EQ(e.GetISOSpeed(), c.iso);
+    }
+}
+
+namespace {
+
+// Puts a tag of that type, count and value bytes into the bitmap's model, as a decoder's description brings
+// it.
+void putTag(FIBITMAP* b, FREE_IMAGE_MDMODEL model, const char* key, WORD id, FREE_IMAGE_MDTYPE type,
+            DWORD count, const QByteArray& value) {
+    FITAG* tag = FreeImage_CreateTag();
+    ASSERT_TRUE(tag);
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagID(tag, id);
+    FreeImage_SetTagType(tag, type);
+    FreeImage_SetTagCount(tag, count);
+    FreeImage_SetTagLength(tag, DWORD(value.size()));
+    EXPECT_TRUE(FreeImage_SetTagValue(tag, value.constData()));
+    EXPECT_TRUE(FreeImage_SetMetadata(model, b, key, tag));
+    FreeImage_DeleteTag(tag);
+}
+
+} // namespace
+
+// The copy of a picture's metadata a result is written with holds what the image library's coders read
+// within its bytes: of the models they read values of, each tag they would read past (a comment or XMP packet
+// they take as a C string that has no end, a raw Exif block shorter than the signature they compare, a
+// main-directory tag libtiff would read its field's count of, a date the PNG coder parses that is no Exif
+// date, a GeoTIFF tag of another type than its field's, a tag without a value) is left out; everything else
+// is kept as it came, and the program's own texts of the tags are no metadata of the result.
+TEST(ExposureMetadata, TheCopyAResultIsWrittenWithHoldsWhatTheCodersReadWithinItsBytes) {
+    testimg::Bitmap source(FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0));
+    ASSERT_TRUE(source);
+    FIBITMAP* s = source.get();
+    struct Case {
+        FREE_IMAGE_MDMODEL model;
+        const char* key;
+        WORD id;
+        FREE_IMAGE_MDTYPE type;
+        DWORD count;
+        QByteArray value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {FIMD_COMMENTS, "Comment", 0, FIDT_ASCII, 9, QByteArray("Abendrot\0", 9), true},
+        {FIMD_COMMENTS, "Title", 0, FIDT_BYTE, 8, "Sunset!!", false},
+        {FIMD_XMP, "XMLPacket", 0, FIDT_UNDEFINED, 6, "<x:x/>", false},
+        {FIMD_EXIF_RAW, "ExifRaw", 0, FIDT_UNDEFINED, 4, "Exif", false},
+        {FIMD_EXIF_MAIN, "Make", 0x010F, FIDT_ASCII, 5, QByteArray("Acme\0", 5), true},
+        {FIMD_EXIF_MAIN, "YCbCrPositioning", 0x0213, FIDT_SHORT, 1, QByteArray("\x01\0", 2), false},
+        {FIMD_EXIF_MAIN, "Artist", 0x013B, FIDT_ASCII, 0, QByteArray(), false},
+        {FIMD_EXIF_MAIN, "DateTime", 0x0132, FIDT_ASCII, 20, QByteArray("2024:05:06 07:08:09\0", 20), true},
+        {FIMD_EXIF_MAIN, "DateTimeOriginal", 0x9003, FIDT_ASCII, 10, QByteArray("yesterday\0", 10), true},
+        {FIMD_GEOTIFF, "GeoASCIIParams", 34737, FIDT_ASCII, 4, QByteArray("WGS\0", 4), true},
+        {FIMD_GEOTIFF, "GeoTiePoints", 33922, FIDT_BYTE, 8, "12345678", false},
+        {FIMD_GEOTIFF, "GeoPixelScale", 33550, FIDT_DOUBLE, 1, QByteArray(8, '\x01'), true},
+        {FIMD_EXIF_MAKERNOTE, "Lens", 0x0095, FIDT_SHORT, 0, QByteArray(), true},
+        {FIMD_IPTC, "Keywords", 0x0219, FIDT_ASCII, 6, QByteArray("Meer;\0", 6), true},
+    };
+    for (const Case& c : cases)
+        putTag(s, c.model, c.key, c.id, c.type, c.count, c.value);
+    putTag(s, FIMD_CUSTOM, "Text 1 Make", 0, FIDT_ASCII, 5, QByteArray("Acme\0", 5));
+    // a raw Exif block and a date of the Exif form beside ones that are none
+    testimg::Bitmap odd(FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0));
+    putTag(odd.get(), FIMD_EXIF_RAW, "ExifRaw", 0, FIDT_UNDEFINED, 10, QByteArray("Exif\0\0II*\0", 10));
+    putTag(odd.get(), FIMD_EXIF_MAIN, "DateTime", 0x0132, FIDT_ASCII, 11, QByteArray("2024:05:06\0", 11));
+
+    testimg::Bitmap copy(FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0));
+    metadatacopy::ForWriting(copy.get(), s);
+    for (const Case& c : cases) {
+        FITAG* tag = nullptr;
+        EXPECT_EQ(FreeImage_GetMetadata(c.model, copy.get(), c.key, &tag) != FALSE, c.kept) << c.key;
+        if (tag && c.kept) {
+            EXPECT_EQ(QByteArray(static_cast<const char*>(FreeImage_GetTagValue(tag)),
+                                 int(FreeImage_GetTagLength(tag))),
+                      c.value)
+                << c.key;
+        }
+    }
+    EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_CUSTOM, copy.get()), 0u);
+    testimg::Bitmap oddCopy(FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, 1, 1, 24, 0, 0, 0));
+    metadatacopy::ForWriting(oddCopy.get(), odd.get());
+    FITAG* tag = nullptr;
+    EXPECT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_RAW, oddCopy.get(), "ExifRaw", &tag));
+    EXPECT_FALSE(FreeImage_GetMetadata(FIMD_EXIF_MAIN, oddCopy.get(), "DateTime", &tag)) << "no Exif date";
+    EXPECT_TRUE(metadatacopy::ExifDate("2024:05:06 07:08:09", 19));
+    EXPECT_FALSE(metadatacopy::ExifDate("2024:05:06 07:08:0", 19));
+    EXPECT_FALSE(metadatacopy::ExifDate("2024-05-06 07:08:09", 19));
 }

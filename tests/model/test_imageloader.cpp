@@ -3,8 +3,11 @@
 #include "model_files.h"
 
 #include "MP_luminance.h"
+#include "admission.h"
 #include "claimedsize.h"
+#include "decodeapart.h"
 #include "exposure.h"
+#include "filebytes.h"
 #include "filesignature.h"
 #include "imageloader.h"
 #include "jpegfile.h"
@@ -18,10 +21,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <future>
 #include <iterator>
 #include <limits>
+#include <list>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -97,6 +104,29 @@ QByteArray withLastBlockMoved(const QByteArray& exr, int bytes) {
     const auto [entry, last] = exrLastBlock(exr);
     QByteArray moved = withNumber(exr, entry, quint64(last + bytes), 8);
     return bytes >= 0 ? moved.insert(last, QByteArray(bytes, '\x5A')) : moved.remove(last + bytes, -bytes);
+}
+
+// An OpenEXR file whose blocks follow their table in the table's order, with the blocks standing in the file
+// the other way round and the table pointing at each where it now stands.
+QByteArray withBlocksReversed(const QByteArray& exr) {
+    const qsizetype table = exrTableAt(exr);
+    quint64 first = 0;
+    std::memcpy(&first, exr.constData() + table, 8);
+    const qsizetype count = (qsizetype(first) - table) / 8;
+    std::vector<QByteArray> blocks;
+    for (qsizetype i = 0; i < count; ++i) {
+        quint64 at = 0, next = quint64(exr.size());
+        std::memcpy(&at, exr.constData() + table + 8 * i, 8);
+        if (i + 1 < count)
+            std::memcpy(&next, exr.constData() + table + 8 * (i + 1), 8);
+        blocks.push_back(exr.mid(qsizetype(at), qsizetype(next - at)));
+    }
+    QByteArray reversed = exr.left(qsizetype(first));
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        reversed = withNumber(reversed, table + 8 * i, quint64(reversed.size()), 8);
+        reversed += blocks[size_t(i)];
+    }
+    return reversed;
 }
 
 class ImageLoaderTest : public ModelTest {
@@ -944,15 +974,30 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
                      chroma = testimg::exrFile(testimg::colourRamp(14, 8), ExrLayout::LuminanceChroma);
     const QString misfit =
         "Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.";
+    const QString tileMisfit =
+        "Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes.";
     const QString notRead =
         "Das Programm liest keine OpenEXR-Dateien aus mehreren Teilen oder mit Tiefendaten.";
+    const QString cutRows = "Die Bilddatei ist beschädigt: Sie endet vor dem Ende ihrer Bildzeilen.";
+    // tiled pictures kept at halved sizes too: on both sides at once (mipmap) and on each apart (ripmap),
+    // the sizes rounded down and up (13 x 7 has 4 levels rounded down and 5 up, 4 x 3 and 5 x 4 apart)
+    using testimg::ExrLevels;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } levelled[] = {
+        {"mipmap rounded down", testimg::exrFile(tiny, ExrLayout::Tiles, 4, ExrLevels::Mipmap, false)},
+        {"mipmap rounded up", testimg::exrFile(tiny, ExrLayout::Tiles, 4, ExrLevels::Mipmap, true)},
+        {"ripmap rounded down", testimg::exrFile(tiny, ExrLayout::Tiles, 4, ExrLevels::Ripmap, false)},
+        {"ripmap rounded up", testimg::exrFile(tiny, ExrLayout::Tiles, 4, ExrLevels::Ripmap, true)},
+    };
     struct SCase {
         const char* name;
         QByteArray bytes;
         QString said; // empty: loads
         unsigned width = 13;
     };
-    const std::vector<SCase> cases = {
+    std::vector<SCase> cases = {
         {"run past its row.pict", testimg::pictFile(tiny, PictFault::RunPastRowEnd), overruns},
         {"row length unused.pict", testimg::pictFile(tiny, PictFault::RowBytesUnused), overruns},
         {"packing unused.pict", testimg::pictFile(tiny, PictFault::PackingUnused), overruns},
@@ -979,9 +1024,9 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"sound.jpg", modeltest::readBytes(file("small.jpg")), "", 16},
         // an uncompressed tile must hold exactly the samples of its pixels: the reader takes what its
         // pixels need, past a tile that holds less
-        {"one tile of 8 bytes.exr", withLastBlockCut(oneTile, 16, 13 * 7 * 6 - 8), misfit},
-        {"last tile a sample short.exr", withLastBlockCut(tiles, 16, 2), misfit},
-        {"gap before its last tile.exr", withLastBlockMoved(tiles, 2), misfit},
+        {"one tile of 8 bytes.exr", withLastBlockCut(oneTile, 16, 13 * 7 * 6 - 8), tileMisfit},
+        {"last tile a sample short.exr", withLastBlockCut(tiles, 16, 2), tileMisfit},
+        {"gap before its last tile.exr", withLastBlockMoved(tiles, 2), tileMisfit},
         {"last chroma row a sample short.exr", withLastBlockCut(chroma, 4, 2), misfit},
         // the last tile says it is the first: the table points at no tile of its place, and the tiles
         // one after the other hold the first twice and leave the last out
@@ -992,7 +1037,23 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"sound tiled.exr", tiles, ""},
         {"sound in one tile.exr", oneTile, ""},
         {"sound chroma.exr", chroma, "", 14},
+        // the table in the tiles' order, the tiles in the file the other way round
+        {"sound tiled backwards.exr", withBlocksReversed(tiles), ""},
+        {"last tile a sample short backwards.exr", withBlocksReversed(withLastBlockCut(tiles, 16, 2)),
+         tileMisfit},
     };
+    // each picture of levels opens; its last level's tile a sample short, or cut off, refuses it
+    std::list<std::string> names;
+    const auto named = [&names](const char* pattern, const char* name) {
+        return names.emplace_back(QString(pattern).arg(name).toStdString()).c_str();
+    };
+    for (const auto& l : levelled) {
+        cases.push_back({named("sound %1.exr", l.name), l.bytes, ""});
+        cases.push_back(
+            {named("%1, its last tile short.exr", l.name), withLastBlockCut(l.bytes, 16, 2), tileMisfit});
+        cases.push_back({named("%1, without its last tile.exr", l.name),
+                         l.bytes.left(exrLastBlock(l.bytes).second), cutRows});
+    }
     CImageLoader loader;
     writeAndLoad(loader, cases);
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -1349,6 +1410,15 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
     const auto betweenScans = [&](const QByteArray& segments) {
         return progressive.left(secondScan) + segments + progressive.mid(secondScan);
     };
+    // the end of the first scan's coded data: its first 0xFF that is no stuffed byte nor restart marker
+    qsizetype coded =
+        firstScan + 2 + (uint8_t(progressive[firstScan + 2]) << 8 | uint8_t(progressive[firstScan + 3]));
+    while (uint8_t(progressive[coded]) != 0xFF || uint8_t(progressive[coded + 1]) == 0x00 ||
+           (uint8_t(progressive[coded + 1]) & 0xF8) == 0xD0)
+        ++coded;
+    const auto afterCodedData = [&](const QByteArray& segments) {
+        return progressive.left(coded) + segments + progressive.mid(coded);
+    };
     const QByteArray xmp = segment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
                                              "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
     const QString
@@ -1381,6 +1451,16 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
         // the coded data of the first scan end in bytes that fill up to the next marker
         {"many entries after fill bytes.jpg", betweenScans(QByteArray(3, char(0xFF)) + manyEntries),
          overruns},
+        // fill bytes right after the coded data of the first scan, an odd number of them: a walk that
+        // passed over two bytes 0xFF at a time would step over the segment's marker
+        {"many entries after fill bytes after coded data.jpg",
+         afterCodedData(QByteArray(3, char(0xFF)) + manyEntries), overruns},
+        {"many entries after a fill byte after coded data.jpg",
+         afterCodedData(QByteArray(1, char(0xFF)) + manyEntries), overruns},
+        {"sound after fill bytes after coded data.jpg",
+         afterCodedData(QByteArray(3, char(0xFF)) + maker),
+         {},
+         "Maker"},
     };
     MessageLog log;
     CImageLoader loader;
@@ -1406,5 +1486,129 @@ TEST_F(ImageLoaderTest, AJpegWhoseExifDirectoriesRunPastTheirSegmentIsRefused) {
             EXPECT_EQ(make ? QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, make)) : QString(),
                       QString::fromLatin1(cases[i].make));
         }
+    }
+}
+
+namespace {
+
+// A walk held at one of its looks whether to stop, until the test has stopped it: the looks counted.
+struct SHeldWalk {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int looks = 0, holdAt = 0; // the look held (0: none)
+    bool held = false, let = false;
+};
+SHeldWalk* g_walk = nullptr;
+
+void holdWalk() {
+    std::unique_lock<std::mutex> lock(g_walk->mutex);
+    if (++g_walk->looks != g_walk->holdAt)
+        return;
+    g_walk->held = true;
+    g_walk->changed.notify_all();
+    g_walk->changed.wait(lock, [] { return g_walk->let; });
+}
+
+} // namespace
+
+// The walk over a file before the library decodes it looks between its blocks whether the program ends
+// or its thread's reads are called off, and stops at once. Large hostile files that a whole walk refuses
+// (a JPEG of 2 MB of bytes that are no marker before Exif directories that run past their segment, an
+// OpenEXR file of 22,500 tiles whose last one is a sample short), stopped by the program's end or by a
+// call-off from another thread while the walk is under way, come back at the next look, told as a read
+// stopped in the decoder helper is (its text and cause), not as damaged; asked for once the program ends,
+// they are not walked on. A load meanwhile names the file as one that can be loaded again,
+// and once the end is called off the file is refused with its cause.
+TEST_F(ImageLoaderTest, AWalkOverAFileStopsAtItsNextLookWhenTheProgramEndsOrItsReadIsCalledOff) {
+    const QString ending = "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann "
+                           "erneut geladen werden.",
+                  calledOff = "Das Lesen der Datei wurde abgebrochen.";
+    QByteArray exif("II*\0\x08\0\0\0\xFF\xFF", 10);
+    exif = QByteArray("Exif\0\0", 6) + exif + QByteArray(12, '\0');
+    QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+    jpeg += QByteArray("\x00\xFF\x00", 3).repeated(700000);
+    jpeg += QByteArray("\xFF\xE1", 2) + char((exif.size() + 2) >> 8) + char((exif.size() + 2) & 0xFF) + exif;
+    jpeg += QByteArray("\xFF\xD9", 2);
+    const QByteArray exr = withLastBlockCut(
+        testimg::exrFile(testimg::colourRamp(150, 150), testimg::ExrLayout::Tiles, 1), 16, 2);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString refused;
+    } files[] = {
+        {"hostile.jpg", jpeg,
+         "Die Bilddatei ist beschädigt: Ihre Exif-Informationen reichen über ihren Abschnitt hinaus."},
+        {"hostile.exr", exr,
+         "Die Bilddatei ist beschädigt: Eine ihrer Kacheln passt nicht zur Größe ihres Bildes."},
+    };
+    SHeldWalk walk;
+    g_walk = &walk;
+    struct SRestore {
+        ~SRestore() {
+            filebytes::SetStopHookForTest(nullptr);
+            decodeapart::Resume();
+            g_walk = nullptr;
+        }
+    } restore;
+    filebytes::SetStopHookForTest(holdWalk);
+    for (const auto& f : files) {
+        ASSERT_TRUE(modeltest::writeBytes(file(f.name), f.bytes));
+        for (const bool programEnds : {true, false})
+            for (const bool whileWalking : {true, false}) {
+                SCOPED_TRACE(std::string(f.name) + (programEnds ? " ends" : " called off") +
+                             (whileWalking ? " while walking" : " before"));
+                {
+                    const std::lock_guard<std::mutex> lock(walk.mutex);
+                    walk.looks = 0;
+                    walk.holdAt = whileWalking ? 3 : 0;
+                    walk.held = walk.let = false;
+                }
+                decodeapart::CCallOff callOff;
+                const auto stop = [&] {
+                    if (programEnds)
+                        decodeapart::EndAll();
+                    else
+                        callOff.End();
+                };
+                if (!whileWalking)
+                    stop();
+                std::future<admission::SAdmission> admitted = std::async(std::launch::async, [&] {
+                    const decodeapart::CCallOff::CWithin within(callOff);
+                    return admission::Admit(file(f.name), admission::SRead{});
+                });
+                if (whileWalking) {
+                    std::unique_lock<std::mutex> lock(walk.mutex);
+                    ASSERT_TRUE(walk.changed.wait_for(lock, std::chrono::seconds(60), [&] {
+                        return walk.held;
+                    })) << "the walk came to its third look";
+                    stop();
+                    walk.let = true;
+                    walk.changed.notify_all();
+                }
+                ASSERT_EQ(admitted.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+                const admission::SAdmission a = admitted.get();
+                EXPECT_EQ(a.claim.fault, claimedsize::FAULT_STOPPED);
+                EXPECT_EQ(a.refusal, programEnds ? ending : calledOff);
+                EXPECT_EQ(a.fault, programEnds ? decodeapart::Fault::Ending : decodeapart::Fault::CalledOff);
+                EXPECT_EQ(a.header, nullptr);
+                EXPECT_EQ(walk.looks, whileWalking ? 3 : 1) << "no look after the one that stopped the walk";
+                decodeapart::Resume();
+            }
+        // a load while the program ends names the file as one to load again; then it is refused
+        decodeapart::EndAll();
+        MessageLog log;
+        {
+            CImageLoader loader;
+            loader.Enqueue(file(f.name), true);
+            loader.Load();
+            EXPECT_EQ(loader.GetBitmap(0), nullptr);
+        }
+        decodeapart::Resume();
+        EXPECT_EQ(log.count(QString(f.name) + ": " + ending, MESSAGE_ERROR), 1);
+        EXPECT_EQ(log.count(QString(f.name) + ": ", MESSAGE_ERROR), 1);
+        walk.looks = 0;
+        const admission::SAdmission whole = admission::Admit(file(f.name), admission::SRead{});
+        EXPECT_EQ(whole.refusal, f.refused);
+        EXPECT_GT(walk.looks, 3) << "the whole walk looks once a block";
     }
 }

@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <QByteArray>
@@ -86,6 +87,78 @@ inline QByteArray withCanonMakerNote(const QByteArray& jpeg, unsigned short list
     put32(0);
     for (int i = 0; i < count; ++i)
         put16(unsigned(i * 37) % 4096);
+    QByteArray segment = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(segment.size()) + 2;
+    if (length > 0xFFFF || !jpeg.startsWith("\xFF\xD8"))
+        return QByteArray();
+    segment.prepend(char(length & 0xFF)).prepend(char(length >> 8)).prepend("\xFF\xE1", 2);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+/// One entry of an Exif directory written by withExif: its tag, type and count as the file states them, and
+/// the bytes of its value (put within the entry when they fit in four bytes, else after the directories).
+struct SExifEntry {
+    unsigned tag, type, count;
+    QByteArray value;
+};
+
+/// A JPEG file as a camera writes it, with an Exif segment before the picture: the main directory holds the
+/// maker "Acme" and the model "Acme Fotocam 7" and the given entries, the Exif directory it points to an
+/// exposure time of 1/125 s, ISO 200 and the given entries (a given entry of one of those tags stands in its
+/// place), each directory in the order of its tags. The picture is the given JPEG's.
+inline QByteArray withExif(const QByteArray& jpeg, std::vector<SExifEntry> main,
+                           std::vector<SExifEntry> exif) {
+    const auto u32 = [](unsigned v) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    // the camera's own entries, where the given ones do not stand in their place
+    const auto add = [](std::vector<SExifEntry>& entries, const SExifEntry& e) {
+        if (std::none_of(entries.begin(), entries.end(),
+                         [&e](const SExifEntry& o) { return o.tag == e.tag; }))
+            entries.push_back(e);
+    };
+    add(main, {0x010F, 2, 5, QByteArray("Acme\0", 5)});
+    add(main, {0x0110, 2, 15, QByteArray("Acme Fotocam 7\0", 15)});
+    add(main, {0x8769, 4, 1, QByteArray()}); // the Exif directory, placed below
+    add(exif, {0x829A, 5, 1, u32(1) + u32(125)});
+    add(exif, {0x8827, 3, 1, QByteArray("\xC8\0", 2)});
+    const auto byTag = [](const SExifEntry& a, const SExifEntry& b) { return a.tag < b.tag; };
+    std::stable_sort(main.begin(), main.end(), byTag);
+    std::stable_sort(exif.begin(), exif.end(), byTag);
+    const auto directorySize = [](const std::vector<SExifEntry>& entries) {
+        return unsigned(2 + 12 * entries.size() + 4);
+    };
+    const unsigned mainAt = 8, exifAt = mainAt + directorySize(main);
+    const unsigned dataAt = exifAt + directorySize(exif);
+    QByteArray data;
+    const auto directory = [&](const std::vector<SExifEntry>& entries, unsigned exifPointer) {
+        QByteArray out;
+        out.append(char(entries.size() & 0xFF)).append(char(entries.size() >> 8));
+        for (const SExifEntry& e : entries) {
+            out.append(char(e.tag & 0xFF)).append(char(e.tag >> 8));
+            out.append(char(e.type & 0xFF)).append(char(e.type >> 8));
+            out += u32(e.count);
+            if (e.tag == 0x8769 && e.value.isEmpty()) {
+                out += u32(exifPointer);
+            } else if (e.value.size() <= 4) {
+                out += e.value + QByteArray(4 - int(e.value.size()), '\0');
+            } else {
+                out += u32(dataAt + unsigned(data.size()));
+                data += e.value;
+                if (data.size() % 2)
+                    data.append('\0');
+            }
+        }
+        return out + u32(0);
+    };
+    QByteArray tiff("II*\0", 4);
+    tiff += u32(mainAt);
+    tiff += directory(main, exifAt);
+    tiff += directory(exif, 0);
+    tiff += data;
     QByteArray segment = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(segment.size()) + 2;
     if (length > 0xFFFF || !jpeg.startsWith("\xFF\xD8"))

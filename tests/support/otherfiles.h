@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace testimg {
@@ -449,9 +450,16 @@ enum class ExrLayout {
     LuminanceChroma,
 };
 
+/// How a tiled picture of exrFile is kept at smaller sizes besides its own: not at all, halved on both
+/// sides down to one pixel (a mipmap), or on each side apart in every combination (a ripmap).
+enum class ExrLevels { One, Mipmap, Ripmap };
+
 /// An uncompressed OpenEXR picture of half samples: its header, the table of its blocks' places and the
-/// blocks, each right after the one before. The chroma of a luminance-chroma picture is grey.
-inline QByteArray exrFile(const Image16& img, ExrLayout layout, int tile = 16) {
+/// blocks, each right after the one before. The chroma of a luminance-chroma picture is grey. A tiled
+/// picture's levels (levels, halved sizes rounded up or down) follow in OpenEXR's order, each level's
+/// pixels taken from the picture at its steps.
+inline QByteArray exrFile(const Image16& img, ExrLayout layout, int tile = 16,
+                          ExrLevels levels = ExrLevels::One, bool roundUp = false) {
     using namespace otherfiles;
     // a half for a value of 0 to 1
     const auto half = [](uint16_t v) -> uint32_t {
@@ -507,13 +515,14 @@ inline QByteArray exrFile(const Image16& img, ExrLayout layout, int tile = 16) {
         QByteArray tiles;
         put32le(tiles, uint32_t(tile));
         put32le(tiles, uint32_t(tile));
-        tiles += '\0'; // one level, rounded down
+        tiles += char(int(levels) | (roundUp ? 0x10 : 0)); // the levels and how their sizes round
         attribute(b, "tiles", "tiledesc", tiles);
     }
     b += '\0';
-    // the samples of the rows y0 to y1 and columns x0 to x1 (each last one excluded), row by row, each
-    // row's channels one after the other
-    const auto samples = [&](int x0, int x1, int y0, int y1) {
+    // the samples of the rows y0 to y1 and columns x0 to x1 (each last one excluded) of the level that
+    // takes every (1 << lx)-th column and (1 << ly)-th row, row by row, each row's channels one after the
+    // other
+    const auto samples = [&](int x0, int x1, int y0, int y1, int lx = 0, int ly = 0) {
         QByteArray data;
         for (int y = y0; y < y1; ++y)
             for (const SChannel& c : channels) {
@@ -521,22 +530,48 @@ inline QByteArray exrFile(const Image16& img, ExrLayout layout, int tile = 16) {
                     continue;
                 for (int x = x0; x < x1; ++x)
                     if (x % c.sampling == 0)
-                        put16le(data, c.source < 0 ? 0 : half(img.px(x, y)[c.source]));
+                        put16le(data, c.source < 0
+                                          ? 0
+                                          : half(img.px(std::min(x << lx, img.width - 1),
+                                                        std::min(y << ly, img.height - 1))[c.source]));
             }
         return data;
     };
     std::vector<QByteArray> blocks;
     if (tiled) {
-        for (int ty = 0; ty * tile < img.height; ++ty)
-            for (int tx = 0; tx * tile < img.width; ++tx) {
-                QByteArray block;
-                for (const int n : {tx, ty, 0, 0})
-                    put32le(block, uint32_t(n));
-                const QByteArray data = samples(tx * tile, std::min(img.width, (tx + 1) * tile), ty * tile,
-                                                std::min(img.height, (ty + 1) * tile));
-                put32le(block, uint32_t(data.size()));
-                blocks.push_back(block + data);
-            }
+        // the levels of a side of n pixels, and a level's size
+        const auto count = [roundUp](int n) {
+            int k = 1;
+            for (; n > 1; ++k)
+                n = roundUp ? (n + 1) / 2 : n / 2;
+            return k;
+        };
+        const auto sized = [roundUp](int n, int level) {
+            return std::max(1, roundUp ? (n + (1 << level) - 1) >> level : n >> level);
+        };
+        std::vector<std::pair<int, int>> numbers = {{0, 0}};
+        if (levels == ExrLevels::Mipmap)
+            for (int l = 1; l < count(std::max(img.width, img.height)); ++l)
+                numbers.emplace_back(l, l);
+        if (levels == ExrLevels::Ripmap) {
+            numbers.clear();
+            for (int ly = 0; ly < count(img.height); ++ly)
+                for (int lx = 0; lx < count(img.width); ++lx)
+                    numbers.emplace_back(lx, ly);
+        }
+        for (const auto& [lx, ly] : numbers) {
+            const int w = sized(img.width, lx), h = sized(img.height, ly);
+            for (int ty = 0; ty * tile < h; ++ty)
+                for (int tx = 0; tx * tile < w; ++tx) {
+                    QByteArray block;
+                    for (const int n : {tx, ty, lx, ly})
+                        put32le(block, uint32_t(n));
+                    const QByteArray data = samples(tx * tile, std::min(w, (tx + 1) * tile), ty * tile,
+                                                    std::min(h, (ty + 1) * tile), lx, ly);
+                    put32le(block, uint32_t(data.size()));
+                    blocks.push_back(block + data);
+                }
+        }
     } else {
         for (int y = 0; y < img.height; ++y) {
             QByteArray block;

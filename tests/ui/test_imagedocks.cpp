@@ -537,6 +537,71 @@ TEST_P(ExifDockTest, ABracketWithLongMakerNotesOpensAsTheSameBracketWithout) {
     EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_cut_" + formName()));
 }
 
+// A bracket a camera might write, each picture with a value the image library's text code traps on (a
+// fraction of 0x80000000 by 0xFFFFFFFF in its main or its Exif directory) or a tag of no value: it opens as a
+// bracket without a note, and the dock shows each picture's tables, the value marked in its row and a line
+// above the tables saying what the mark means; the other values, the exposure times among them, are shown as
+// they are.
+TEST_P(ExifDockTest, ValuesTheLibraryCannotWordLeaveTheBracketAndAreMarkedInTheDock) {
+    const QStringList paths = writeBracket("bracket", 240, 160);
+    const auto u32 = [](unsigned v) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    const QByteArray trap = u32(0x80000000u) + u32(0xFFFFFFFFu);
+    const struct {
+        std::vector<testimg::SExifEntry> main, exif;
+        int section; // of the marked value: the main directory's (0) or the Exif directory's (1)
+        const char* time;
+    } frames[] = {
+        {{}, {{0x829A, 5, 1, u32(1) + u32(500)}, {0x9204, 10, 1, trap}}, 1, "1/500 sec"},
+        {{{0x011A, 5, 1, trap}},
+         {{0x829A, 5, 1, u32(1) + u32(125)}, {0x8827, 3, 0, QByteArray()}},
+         0,
+         "1/120 sec"},
+        {{}, {{0x829A, 5, 1, u32(1) + u32(30)}, {0x9201, 10, 1, trap}}, 1, "1/30 sec"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        QFile file(paths[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = testimg::withExif(file.readAll(), frames[i].main, frames[i].exif);
+        file.close();
+        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(bytes) == bytes.size());
+    }
+    m_pWindow->loadExposureLatitude(paths);
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    ASSERT_EQ(m_pWindow->m_pExposureSeries->GetNumActive(), 3);
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    m_pWindow->show();
+    if (!m_pWindow->showExifAct->isChecked())
+        m_pWindow->showExifAct->trigger();
+    const QString mark = "(value cannot be shown)";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        const int row = rowOf(paths[i]);
+        ASSERT_GE(row, 0);
+        clickPicture(row);
+        const QString name = QFileInfo(paths[i]).fileName();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->windowTitle().endsWith(": " + name); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->Section(frames[i].section)->isHidden(); }, 60000));
+        const QString marked = dock->Browser(frames[i].section)->toPlainText();
+        EXPECT_EQ(marked.count(mark), 1) << marked.toStdString();
+        EXPECT_TRUE(dock->Browser(0)->toPlainText().contains("Acme Fotocam 7"));
+        EXPECT_TRUE(dock->Browser(1)->toPlainText().contains(frames[i].time))
+            << dock->Browser(1)->toPlainText().toStdString();
+        EXPECT_FALSE(dock->UnshownNoteLabel()->isHidden());
+        EXPECT_EQ(dock->UnshownNoteLabel()->text(),
+                  "The image library cannot show some values of this file as "
+                  "text; they are marked “(value cannot be shown)”.");
+        EXPECT_EQ(dock->UnshownNoteLabel()->visibleRegion().boundingRect(), dock->UnshownNoteLabel()->rect());
+    }
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_unshown_" + formName()));
+}
+
 // A picture of a project whose file was replaced by one every load refuses: the dock names the load's cause,
 // not that the file has no metadata, and keeps naming it when the picture is shown again.
 TEST_P(ExifDockTest, APictureAProjectHoldsThatIsRefusedNowNamesTheCause) {
@@ -568,6 +633,45 @@ TEST_P(ExifDockTest, APictureAProjectHoldsThatIsRefusedNowNamesTheCause) {
         EXPECT_EQ(dock->NoMetadataLabel()->visibleRegion().boundingRect(), dock->NoMetadataLabel()->rect());
     }
     EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_refused_" + formName()));
+}
+
+// Pictures of a project whose files are empty now, one with the ending of a picture and one with none (a
+// JPEG by its content when the bracket was loaded): the dock tells each file as empty, as every load does,
+// not as one without metadata or without a picture, and no decoder helper is asked anything of it (every
+// start of one is noted).
+TEST_P(ExifDockTest, APictureAProjectHoldsWhoseFileIsEmptyNowIsToldAsEmpty) {
+    QStringList paths = writeBracket("bracket", 120, 80);
+    const QString bare = paths[0].chopped(QString(".jpg").size());
+    ASSERT_TRUE(QFile::rename(paths[0], bare));
+    paths[0] = bare;
+    m_pWindow->loadExposureLatitude(paths);
+    reopenAsProject();
+    const QStringList emptied = {paths[0], paths[2]}; // the master, the middle one, stays whole
+    for (const QString& path : emptied)
+        ASSERT_TRUE(QFile::resize(path, 0));
+    struct SNoted {
+        QString before;
+        ~SNoted() { decodeapart::SetHelperForTest(before); }
+    } noted{decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path()))};
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    m_pWindow->show();
+    if (!m_pWindow->showExifAct->isChecked())
+        m_pWindow->showExifAct->trigger();
+    for (const QString& path : emptied) {
+        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+        const int row = rowOf(path);
+        ASSERT_GE(row, 0);
+        clickPicture(row);
+        EXPECT_TRUE(dock->windowTitle().endsWith(": " + QFileInfo(path).fileName()));
+        ASSERT_TRUE(QTest::qWaitFor([dock] { return !dock->NoMetadataLabel()->isHidden(); }, 60000));
+        EXPECT_EQ(dock->NoMetadataLabel()->text(), "The file is empty.");
+        EXPECT_EQ(dock->NoMetadataLabel()->visibleRegion().boundingRect(), dock->NoMetadataLabel()->rect());
+    }
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_empty_" + formName()));
+    QFile starts(m_dir.filePath("starts.log"));
+    const QByteArray started = starts.open(QIODevice::ReadOnly) ? starts.readAll() : QByteArray();
+    for (const QString& path : emptied)
+        EXPECT_FALSE(started.split('\n').contains(QFile::encodeName(path))) << started.toStdString();
 }
 
 // The dock reads a file once however often it is asked while the read is under way; when the dock goes, a

@@ -5,9 +5,12 @@
 #include "batch_fixture.h"
 
 #include "batchrules.h"
+#include "crashers.h"
 #include "imageloader.h"
+#include "loadtext.h"
 #include "otherfiles.h"
 #include "progresswatch.h"
+#include "stoppinghelper.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -17,9 +20,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+using lumivo::trLoad;
+
 namespace {
 
-QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 QString notLoaded() { return QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."); }
 
 std::mutex s_ErrorLock;
@@ -98,9 +102,10 @@ class RefusedFilesTest : public batchtest::BatchTest {
 };
 
 // Files the project's checks refuse unread, made by the project's own generators: a Photoshop file cut
-// inside its rows, one whose first row is coded a byte short, one cut inside its sections, and a PICT file
-// whose opcode length leads back. Each of them is named with its cause on every road: between two sound
-// frames of a bracket, alone as a single image, in a batch run's log and in the series browser's log.
+// inside its rows, one whose first row is coded a byte short, one cut inside its sections, a PICT file
+// whose opcode length leads back, and an empty file, of which no decoder helper is asked anything (every
+// start of one is noted). Each of them is named with its cause on every road: between two sound frames of a
+// bracket, alone as a single image, in a batch run's log and in the series browser's log.
 TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
     const testimg::Image16 picture =
         testimg::renderBracket(testimg::texturedScene(300, 200, 5), {0.0f}).front();
@@ -124,7 +129,9 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
         {"leads_back.pct", testimg::pictFile(picture, testimg::PictFault::LengthLeadsBack),
          trLoad("Die Bilddatei ist beschädigt: Eine Längenangabe in ihr zeigt vor die Stelle zurück, an der "
                 "sie steht.")},
+        {"empty.jpg", QByteArray(), trLoad("Die Datei ist leer.")},
     };
+    SHelperInUse noted{decodeapart::SetHelperForTest(stoppinghelper::Write(m_dir.path()))};
     const QStringList sound = soundFrames("sound");
     const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
     QDir().mkpath(target);
@@ -157,24 +164,41 @@ TEST_P(RefusedFilesTest, AFileRefusedUnreadIsNamedWithItsCauseOnEveryRoad) {
         EXPECT_EQ(browsed.count(line), 1) << line.toStdString() << "\n" << browsed.toStdString();
         EXPECT_FALSE(run.contains(f.name + ": " + notLoaded())) << run.toStdString();
     }
+    QFile starts(m_dir.filePath("starts.log"));
+    ASSERT_TRUE(starts.open(QIODevice::ReadOnly)) << "helpers were started for the sound pictures";
+    const QByteArray started = starts.readAll();
+    EXPECT_FALSE(started.contains("empty.jpg")) << started.toStdString();
 }
 
 // Every file of the shared crasher folder (found by fuzzing the loader; each took the program down) in a
 // folder of single images: the batch run's log names each of them that has a batch ending with the very lines
-// the bracket load shows for it between two sound frames, and the sound picture becomes a result.
+// the bracket load shows for it between two sound frames, and the sound picture becomes a result. One the
+// folder's list marks as a sound picture opens as a single image without a line about it.
 TEST_P(RefusedFilesTest, EachCrasherIsNamedInTheBatchLogWithTheCauseTheBracketGives) {
     const QDir crashers(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/crashers"));
-    const QStringList names =
-        crashers.entryList(QDir::Files, QDir::Name).filter(QRegularExpression("^(?!README)"));
+    const QStringList soundPictures = testimg::soundCrashers(crashers);
+    QStringList names = testimg::crasherFiles(crashers);
     if (names.isEmpty())
         GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
     const QStringList sound = soundFrames("sound");
+    open();
+    for (const QString& name : soundPictures) {
+        SCOPED_TRACE(name.toStdString());
+        clearErrors();
+        m_pWindow->loadImage(crashers.filePath(name));
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        QStringList loaded;
+        for (const CExposure* exposure : m_pWindow->ExposureSeries()->Exposures())
+            loaded << exposure->GetFilePath();
+        EXPECT_EQ(loaded.value(0), crashers.filePath(name)) << "it opens as a picture";
+        EXPECT_TRUE(causesShown(name).isEmpty()) << causesShown(name).join('\n').toStdString();
+        names.removeAll(name);
+    }
     const QString card = m_dir.filePath("card"), target = m_dir.filePath("out");
     QDir().mkpath(target);
     writeScene(card, 41, {"C.jpg"});
     for (const QString& name : names)
         ASSERT_TRUE(QFile::copy(crashers.filePath(name), card + "/" + name));
-    open();
     std::map<QString, QStringList> bracket;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());

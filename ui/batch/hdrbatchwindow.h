@@ -4,6 +4,7 @@
 // target folder, unattended on a worker thread. The series browser (1) shows the same series and hands
 // the one chosen with "Als Projekt öffnen" to the main window.
 
+#include "admission.h"
 #include "exposure.h"
 #include "hdrdialogs.h"
 #include "hdrbatchexposurewidget.h"
@@ -77,9 +78,9 @@ class HDRBatchLoadThread : public QThread {
     int m_iOpenError = 0;      ///< the system's error number when the file could not be opened
     bool m_bNoPicture = false; ///< nothing decoded, and the content is of no image format at all
     bool m_bDamaged = false;   ///< the decoder told of damage (cut short, corrupt) though it gave pixels
-    QString m_sFailure;        ///< the note of a file the decoder helper gave no picture of
-    QString m_sHelperMissing;  ///< the note that the decoder helper could not be started for the file
-    QString m_sCause; ///< why the file gave no picture (refused unread, or too damaged to read), as loaded
+    QString m_sFailure; ///< why the file gave no picture (refused unread, or what the decoder helper said)
+    decodeapart::Fault m_Fault{}; ///< what kind of failure of the decoder helper it tells, if any
+    QString m_sCause; ///< why the file gave no picture, as loaded, where its decode failed without a word
 
     /// The window stops waiting for a decode that does not return: once it does, the thread frees its
     /// picture and deletes itself. GUI thread only.
@@ -250,8 +251,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     SLeftOut m_LeftOut;
     int m_iDamaged = 0; ///< pictures of the list that were read with damage (marked on their thumbnails)
     bool m_bLeftOutTold = false; ///< the series browser's log has named the files left out of this scan
-    /// the log of this load has said that the decoder helper could not be started
-    bool m_bHelperMissingTold = false;
+    /// the reads of this load, which tell a missing decoder helper once
+    std::unique_ptr<admission::CRun> m_pLoadRun = std::make_unique<admission::CRun>();
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     bool m_bPreviewsReady = false;
     int m_iPreviewFirst = -1, m_iPreviewSecond = -1;

@@ -161,47 +161,32 @@ void HDRBatchLoadThread::run() {
         else
             ::close(fd);
     }
-    QString unanswered; // why the decoder helper asked for the file's format gave no answer
-    decodeapart::Fault unansweredFault = decodeapart::Fault::None;
-    FREE_IMAGE_FORMAT content = FIF_UNKNOWN;
-    const FREE_IMAGE_FORMAT format =
-        m_iOpenError ? FIF_UNKNOWN
-                     : modelservices::ReadableFormat(m_sPath, &unanswered, &content, &unansweredFault);
     // the checks of the window's load: a file it refuses is refused here with the same cause
+    admission::SRead read;
+    read.anyTypeByName = true;
     const admission::SAdmission admitted =
-        format == FIF_UNKNOWN ? admission::SAdmission() : admission::Admit(m_sPath, format, false);
-    const bool refused = !admitted.refusal.isEmpty();
-    QString failure;
-    decodeapart::Fault fault = admitted.fault;
-    if (!unanswered.isEmpty()) {
-        failure = unanswered;
-        fault = unansweredFault;
-    } else if (refused) {
-        failure = admitted.refusal;
-    } else if (format != FIF_UNKNOWN) {
-        m_pBitmap = CLoadThread::DecodeTellingDamage(
-            format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged, &failure, &fault);
+        m_iOpenError ? admission::SAdmission() : admission::Admit(m_sPath, read);
+    const FREE_IMAGE_FORMAT format = admitted.type;
+    m_sFailure = admitted.refusal;
+    m_Fault = admitted.fault;
+    if (m_sFailure.isEmpty() && format != FIF_UNKNOWN) {
+        m_pBitmap =
+            CLoadThread::DecodeTellingDamage(format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0,
+                                             &m_bDamaged, &m_sFailure, &m_Fault);
         // the decoders of uncompressed pictures read what there is and say nothing of the rest
         m_bDamaged = m_pBitmap && (m_bDamaged || admitted.claim.damaged ||
                                    shortfile::EndsBeforeItsPixels(m_sPath, format));
-        if (!m_pBitmap && failure.isEmpty() && CLoadThread::GivesNothingWhenDamaged(format))
+        if (!m_pBitmap && m_sFailure.isEmpty() && CLoadThread::GivesNothingWhenDamaged(format))
             m_sCause = CLoadThread::UnreadableText();
     }
-    // a helper that cannot be started fails every file alike: the window says so once for the load
-    if (fault == decodeapart::Fault::HelperMissing)
-        m_sHelperMissing = failure;
-    else
-        m_sFailure = failure;
     // a file of no picture format by its content that was taken by its name: whatever its reading said, it
-    // holds no picture (unless its own header was refused, or nothing could read it)
-    m_bNoPicture = !m_pBitmap && !m_iOpenError && unanswered.isEmpty() && m_sHelperMissing.isEmpty() &&
+    // holds no picture (unless it holds no byte or its own header was refused, or nothing could tell its
+    // type or read it)
+    const bool typed = format != FIF_UNKNOWN || admitted.refusal.isEmpty();
+    m_bNoPicture = !m_pBitmap && !m_iOpenError && typed && !admitted.empty &&
+                   m_Fault != decodeapart::Fault::HelperMissing &&
                    admitted.claim.fault == claimedsize::FAULT_NONE && lumivo::IsRegularFile(m_sPath) &&
-                   content == FIF_UNKNOWN;
-    // an empty file is told as that, as a bracket tells it
-    if (m_bNoPicture && info.st_size == 0) {
-        m_bNoPicture = false;
-        m_sCause = CLoadThread::EmptyText();
-    }
+                   admitted.content == FIF_UNKNOWN;
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
 }
@@ -351,7 +336,7 @@ void HDRBatchWindow::stopImageLoading() {
     m_LeftOut = SLeftOut();
     m_iDamaged = 0;
     m_bLeftOutTold = false;
-    m_bHelperMissingTold = false;
+    m_pLoadRun = std::make_unique<admission::CRun>();
     m_bLoading = false;
     updateLeftOutButton();
     m_pProgressBar->setValue(0);
@@ -389,14 +374,19 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     else if (thread->m_bNoPicture)
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, tr("Der Inhalt der Datei ist kein Bild."),
                  PROGRESS_ERROR);
-    else if (!thread->m_sHelperMissing.isEmpty()) {
-        // no fault of the file's, and the same for every file: said once for the load
-        ++m_LeftOut.unreadable;
-        if (!std::exchange(m_bHelperMissingTold, true))
-            m_SourceFaults << SMessage{PROGRESS_BATCH, thread->m_sHelperMissing, PROGRESS_ERROR, -1.f};
-    } else if (!thread->m_sFailure.isEmpty())
-        leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sFailure, PROGRESS_ERROR);
-    else {
+    else if (!thread->m_sFailure.isEmpty()) {
+        // a missing helper is no fault of the file's, and the same for every file: said once for the load
+        switch (m_pLoadRun->Tell(thread->m_Fault)) {
+        case admission::CRun::ETell::WithFile:
+            leaveOut(thread->m_sPath, m_LeftOut.unreadable, thread->m_sFailure, PROGRESS_ERROR);
+            break;
+        case admission::CRun::ETell::Alone:
+            m_SourceFaults << SMessage{PROGRESS_BATCH, thread->m_sFailure, PROGRESS_ERROR, -1.f};
+            ++m_LeftOut.unreadable;
+            break;
+        case admission::CRun::ETell::Not: ++m_LeftOut.unreadable; break;
+        }
+    } else {
         // no progress window shows these lines now: the run's log names the files later (or, when the
         // folder gives no series at all, the log of the scan itself)
         const modelservices::CErrorLines said;

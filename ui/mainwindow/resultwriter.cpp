@@ -14,6 +14,7 @@
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
+#include "metadatacopy.h"
 #include "modelservices.h"
 #include "safefile.h"
 
@@ -295,7 +296,7 @@ void attachMetadata(FIBITMAP* bitmap, FIBITMAP* master, int colourSpace, bool li
     colourprofile::Attach(bitmap, colourSpace, master, linear);
     if (!master)
         return;
-    FreeImage_CloneMetadata(bitmap, master);
+    metadatacopy::ForWriting(bitmap, master);
     SetFreeImageDpi(bitmap, 300);
     AddProgramTags(bitmap);
 }

@@ -72,6 +72,15 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     m_pCutNoteLabel->setWordWrap(true);
     m_pCutNoteLabel->hide();
     m_pContentLayout->insertWidget(0, m_pCutNoteLabel);
+    // Before the sections too: a value the image library could not make a text of is marked in its row.
+    m_pUnshownNoteLabel = new QLabel(tr("Einige Werte dieser Datei kann die Bildbibliothek nicht als Text "
+                                        "darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt."),
+                                     m_pContent);
+    m_pUnshownNoteLabel->setObjectName("exif_unshown_note");
+    SetCodedStyleSheet(m_pUnshownNoteLabel, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
+    m_pUnshownNoteLabel->setWordWrap(true);
+    m_pUnshownNoteLabel->hide();
+    m_pContentLayout->insertWidget(1, m_pUnshownNoteLabel);
     auto* spacing = new QLabel(m_pContent);
     spacing->setFixedHeight(10);
     m_pContentLayout->addWidget(spacing);
@@ -117,7 +126,8 @@ void HDRExifDockwidget::UpdateExif(CExposure* image) {
         m_WaitedPath.clear();
         QMap<unsigned int, QString> titles, tables;
         image->GetExif(titles, tables);
-        ShowTables(image->GetFileName(), titles, tables, image->IsMetadataCut(), image->GetMetadataRefusal());
+        ShowTables(image->GetFileName(), titles, tables, image->IsMetadataCut(), image->GetMetadataRefusal(),
+                   image->MetadataUnshown() > 0);
         return;
     }
     // A read of the file waits on the decoder helper, which a hostile file can keep for many seconds: it
@@ -128,6 +138,7 @@ void HDRExifDockwidget::UpdateExif(CExposure* image) {
         section->hide();
     m_pNoMetadataLabel->hide();
     m_pCutNoteLabel->hide();
+    m_pUnshownNoteLabel->hide();
     const QString path = image->GetFilePath();
     m_WaitedPath = path;
     if (m_Reads.contains(path))
@@ -181,14 +192,16 @@ void HDRExifDockwidget::readEnded(const QString& path) {
         reader.LoadExifFrom(bitmap, refusal);
         QMap<unsigned int, QString> titles, tables;
         reader.GetExif(titles, tables);
-        ShowTables(reader.GetFileName(), titles, tables, reader.IsMetadataCut(), refusal);
+        ShowTables(reader.GetFileName(), titles, tables, reader.IsMetadataCut(), refusal,
+                   reader.MetadataUnshown() > 0);
     }
     if (bitmap)
         FreeImage_Unload(bitmap);
 }
 
 void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
-                                   const QMap<unsigned int, QString>& tables, bool cut, const QString& refusal) {
+                                   const QMap<unsigned int, QString>& tables, bool cut,
+                                   const QString& refusal, bool unshown) {
     setWindowTitle(lumivo::labelled(m_Title, fileName));
     m_Titles = titles;
     m_Tables = tables;
@@ -210,6 +223,7 @@ void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned 
     m_pNoMetadataLabel->setText(refusal.isEmpty() ? tr("Keine Metadaten in dieser Datei") : refusal);
     m_pNoMetadataLabel->setVisible(!any);
     m_pCutNoteLabel->setVisible(any && cut);
+    m_pUnshownNoteLabel->setVisible(any && unshown);
     resizeContent();
 }
 
@@ -228,10 +242,11 @@ void HDRExifDockwidget::resizeContent() {
     }
     // The notes are read without scrolling: as wide as the docked dock shows, their words wrapped.
     const int noteWidth = DockWidth() - 30;
-    for (QLabel* note : {m_pCutNoteLabel, m_pNoMetadataLabel})
+    for (QLabel* note : {m_pCutNoteLabel, m_pUnshownNoteLabel, m_pNoMetadataLabel})
         note->setFixedSize(noteWidth, note->heightForWidth(noteWidth));
-    if (!m_pCutNoteLabel->isHidden())
-        sum += m_pCutNoteLabel->height();
+    for (QLabel* note : {m_pCutNoteLabel, m_pUnshownNoteLabel})
+        if (!note->isHidden())
+            sum += note->height();
     // Hidden sections keep their last size; the first one's width is the sections' width.
     int width = m_pSections[0]->width() + 20;
     // The first section may never have been sized: the line for a file without metadata must fit.

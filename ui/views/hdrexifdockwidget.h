@@ -37,10 +37,10 @@ class HDRExifDockwidget : public HDRDockWidget {
     void UpdateExif(CExposure* image);
     /// Shows metadata tables as an image prepares them (section titles as plain text, tables as HTML); cut
     /// says that a table shows only part of what the file holds, refusal why a file without tables was not
-    /// read.
+    /// read, unshown that a table marks values the image library could not make a text of.
     void ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
                     const QMap<unsigned int, QString>& tables, bool cut = false,
-                    const QString& refusal = QString());
+                    const QString& refusal = QString(), bool unshown = false);
     /// Opens the first two sections and closes the others without relayout signals.
     void ShowDefaultCategories();
     /// The dock gives the info dock no help text.
@@ -53,6 +53,8 @@ class HDRExifDockwidget : public HDRDockWidget {
     QLabel* NoMetadataLabel() const { return m_pNoMetadataLabel; }
     /// The line above the sections that says that long entries are shown cut.
     QLabel* CutNoteLabel() const { return m_pCutNoteLabel; }
+    /// The line above the sections that says that values the library could not make a text of are marked.
+    QLabel* UnshownNoteLabel() const { return m_pUnshownNoteLabel; }
     /// How many reads of files are under way.
     int ReadsUnderWay() const { return int(m_Reads.size()); }
     /// Test hook: the metadata reads have brought that no one has taken or released yet, of every dock.
@@ -82,6 +84,7 @@ class HDRExifDockwidget : public HDRDockWidget {
     QTextBrowser* m_pBrowsers[kSections] = {};
     QLabel* m_pNoMetadataLabel = nullptr;
     QLabel* m_pCutNoteLabel = nullptr;
+    QLabel* m_pUnshownNoteLabel = nullptr;
     // The tables of the image last shown (a copy: the image may go before the dock redraws).
     bool m_bHasTable = false;
     QMap<unsigned int, QString> m_Titles, m_Tables;
