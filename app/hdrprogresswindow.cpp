@@ -711,8 +711,8 @@ void HDRProgressThread::Quit() {
                 }
                 m_Condition.wait(&m_Mutex, 50);
             }
-            // The user reads the log and presses the button: here user input is wanted.
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            // The user reads the log and presses the button: here user input is wanted, and a quit.
+            HDRLeavableWait::ProcessEventsWhileRead(m_pWindow);
         }
         s_iReadWaits -= windowThread ? 1 : 0;
     }

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kWaitMs = 50;
-enum class EWork { Load, Calculation };
+enum class EWork { Load, Calculation, Read };
 int s_iWaiting = 0;          // GUI thread only, as all of this state
 EWork s_eWork = EWork::Load; // what the gate waits for
 std::function<void(bool)> s_LeaveRequest;
@@ -232,12 +232,17 @@ void leave() {
     if (!s_LeaveRequest || std::exchange(s_bLeaving, true))
         return;
     const bool load = s_eWork == EWork::Load;
-    logLine(load ? "Quit request during a load" : "Quit request during a calculation");
-    // a load stops at once; a calculation runs to its end, and its result is kept if the photographer
-    // then keeps the program
-    tell(lumivo::labelled(quitName(),
-                          load ? QCoreApplication::translate("HDRLeavableWait", "das Laden wird abgebrochen")
-                               : waitsText()));
+    if (s_eWork == EWork::Read) {
+        // the log stops waiting for "Fortfahren" as the request goes its way
+        logLine("Quit request while a log waits to be read");
+    } else {
+        logLine(load ? "Quit request during a load" : "Quit request during a calculation");
+        // a load stops at once; a calculation runs to its end, and its result is kept if the photographer
+        // then keeps the program
+        tell(lumivo::labelled(
+            quitName(), load ? QCoreApplication::translate("HDRLeavableWait", "das Laden wird abgebrochen")
+                             : waitsText()));
+    }
     // from the event loop, once this event has returned
     QTimer::singleShot(0, QCoreApplication::instance(), [load] {
         if (s_LeaveRequest)
@@ -304,6 +309,8 @@ class CGate : public QObject {
                 leave();
             return true;
         }
+        if (s_eWork == EWork::Read)
+            return weighWhileRead(event);
         if (type == QEvent::ShortcutOverride) {
             // no command runs inside the wait: the key comes on as a key press, weighed below
             event->accept();
@@ -318,6 +325,17 @@ class CGate : public QObject {
     }
 
   private:
+    /// While a log waits to be read its window takes the input as always; only the quit key stops here.
+    static bool weighWhileRead(const QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QAction* command = key->isAutoRepeat() ? nullptr : commandOf(key);
+        if (!command || command->menuRole() != QAction::QuitRole || !command->isEnabled())
+            return false;
+        leave();
+        return true;
+    }
     /// Whether the key stops here: a command is taken, an open menu moves on its keys.
     static bool weighKey(const QKeyEvent* key, QMenu* menu) {
         if (key->type() == QEvent::KeyRelease || key->isAutoRepeat())
@@ -441,6 +459,15 @@ void HDRLeavableWait::ProcessCalculationEvents() {
     progress->SetHoldsWindows(false);
     const CGateScope gate(EWork::Calculation, nullptr);
     HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
+}
+
+void HDRLeavableWait::ProcessEventsWhileRead(QWidget* log) {
+    if (!onGuiThread() || s_iWaiting > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    const CGateScope gate(EWork::Read, log);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 bool HDRLeavableWait::IsWaiting() { return s_iWaiting > 0; }

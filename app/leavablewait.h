@@ -20,6 +20,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class HDRLeavableWait {
   public:
     /// Waits on the window thread until waitSome(ms), which waits at most ms milliseconds, tells that the
@@ -30,7 +32,12 @@ class HDRLeavableWait {
     /// the photographer's input through the gate once the calculation's progress window is shown; nothing
     /// inside events that are being processed already.
     static void ProcessCalculationEvents();
-    /// True while the window thread waits on a load or processes a calculation's events through the gate.
+    /// Processes the events of the window thread while a log waits for "Fortfahren": its window (modal then)
+    /// takes the photographer's input as always, but the quit key, or the window's close, goes the way a
+    /// quit through the gate goes, and the log stops waiting.
+    static void ProcessEventsWhileRead(QWidget* log);
+    /// True while the window thread waits on a load, processes a calculation's events through the gate or
+    /// waits for a log to be read.
     static bool IsWaiting();
     /// What a quit or a close through the gate does (null: it is dropped); `load` tells that a load's
     /// wait was left, which may stop at once. The termination request installs it. Returns the previous

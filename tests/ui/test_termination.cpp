@@ -814,6 +814,44 @@ TEST_P(TerminationTest, AnOpenAskedForDuringALoadIsToldAndTakenAfterIt) {
     }
 }
 
+// A log that waits to be read (the single image opened was empty) and the photographer quits: Ctrl+Q in the
+// log's window, or the close of that window. The log stops waiting, and the program ends as closing its
+// window does, with no question, since no work is open. Before, the key and the close were lost while the
+// log waited.
+TEST_P(TerminationTest, AQuitWhileALogWaitsToBeReadIsTaken) {
+    const QString empty = m_dir.filePath("empty.jpg");
+    writeBytes(empty, QByteArray());
+    for (const ELeave leave : {ELeave::QuitKeyInProgress, ELeave::CloseProgress}) {
+        SCOPED_TRACE(int(leave));
+        uitest::resetQuestions(-1);
+        open()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        HDRProgressThread::SetAutoContinue(false); // the log waits for the photographer
+        auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+        bool left = false;
+        QTimer photographer;
+        QObject::connect(&photographer, &QTimer::timeout, [&] {
+            HDRProgressThread* service = HDRProgressThread::Instance();
+            HDRProgressWindow* log = service ? service->Window() : nullptr;
+            if (left || !log || !log->ContinueButton()->isVisible())
+                return;
+            left = true;
+            leaveBy(leave, m_pWindow.get(), log);
+        });
+        QTimer::singleShot(0, m_pWindow.get(), [this, empty] { m_pWindow->loadImage(empty); });
+        const SEnded ended = runUntilEnded(photographer, request);
+        HDRProgressThread::SetAutoContinue(true);
+
+        EXPECT_TRUE(left) << "the log waited to be read";
+        EXPECT_FALSE(ended.guarded) << "the program did not end; still shown: "
+                                    << ended.stillShown.join(", ").toStdString();
+        EXPECT_EQ(ended.code, 0);
+        EXPECT_TRUE(m_pWindow->HasClosed());
+        EXPECT_EQ(uitest::questions().asked, 0);
+        m_pWindow.reset();
+    }
+}
+
 // A press of the photographer's while the window thread calculates: the message tap sees the line a step
 // of the calculation reports, and the press comes in the events that report processes, where the
 // photographer's press comes.
