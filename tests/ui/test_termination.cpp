@@ -658,14 +658,17 @@ void leaveBy(ELeave leave, HDRMainWindow* main, QWidget* progress) {
 struct SAtQuestion {
     const CHangingHelper* helper = nullptr;
     int asked = 0;
-    bool helperEnded = false; // the load had ended its helper
-    bool ending = false;      // as on a termination request
+    bool helperEnded = false;  // the load had ended its helper
+    bool loadReturned = false; // the load and the work around it had returned: no question nested in them
+    bool ending = false;       // as on a termination request
 };
 SAtQuestion s_AtQuestion;
 
 QPushButton* answerAfterLeaving(HDRMessageBox* box) {
     if (uitest::isSaveQuestion(box) && s_AtQuestion.asked++ == 0) {
         s_AtQuestion.helperEnded = s_AtQuestion.helper && s_AtQuestion.helper->Ended();
+        s_AtQuestion.loadReturned =
+            HDRProgressThread::Instance() == nullptr && !HDRCalculationScope::IsBusy();
         s_AtQuestion.ending = decodeapart::Ending();
     }
     return uitest::answerQuestions(box);
@@ -726,6 +729,7 @@ TEST_P(TerminationTest, ThePhotographerLeavesALoadWhoseDecoderHelperHangs) {
         EXPECT_TRUE(left) << "the helper hung on the file, under the load's progress window";
         EXPECT_EQ(uitest::questions().asked, 1);
         EXPECT_TRUE(s_AtQuestion.helperEnded) << "the load stopped before the question";
+        EXPECT_TRUE(s_AtQuestion.loadReturned) << "and had returned, with its work";
         EXPECT_TRUE(s_AtQuestion.ending) << "as on a termination request";
         const QString stopping =
             lumivo::labelled(m_pWindow->exitAct->iconText(),
