@@ -93,6 +93,7 @@ class CLineClippedLog : public QTextEdit {
 std::atomic<bool> s_bAutoContinue{false};
 std::atomic<bool> s_bEnding{false};
 int s_iEventDepth = 0; // GUI thread only
+int s_iReadWaits = 0;  // GUI thread only: services waiting for "Fortfahren"
 
 bool onGuiThread() {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -103,9 +104,10 @@ void coreProgressSink(int category, float progress) {
     HDRProgressThread::AddMessage(unsigned(category), progress);
 }
 
-// Lets the GUI thread draw the window while it calculates. A report made from inside that event
-// processing does not process events again: nesting would let queued work run inside queued work.
-void processPendingEvents() { HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents); }
+// Lets the GUI thread draw the window while it calculates, and takes the photographer's quit or command
+// meanwhile (HDRLeavableWait). A report made from inside that event processing does not process events
+// again: nesting would let queued work run inside queued work.
+void processPendingEvents() { HDRLeavableWait::ProcessCalculationEvents(); }
 
 const char* const BUTTON_STYLE =
     "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 "
@@ -343,7 +345,7 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress) 
     }
     // Reports of several threads may arrive in another order than they were counted; the overall value
     // never decreases, so an older, lower value must not move the bar back.
-    if (fOverallProgress > 0.f)
+    if (fOverallProgress > 0.f && !m_bNothingDone)
         m_pProgressBar->setValue(qMax(m_pProgressBar->value(), int(fOverallProgress * 100.f)));
     m_uiHighestLevel = qMax(m_uiHighestLevel, sMessage.level);
 }
@@ -365,21 +367,34 @@ void HDRProgressWindow::Tell(const QString& line) {
     SMessage told;
     told.text = line;
     receiveMessage(told, 0.f);
+    showLog();
+}
+
+void HDRProgressWindow::showLog() {
     if (m_pLog->isHidden()) {
         m_pLog->show();
         CenterToScreen();
     }
+    // The lines added while it was hidden left it scrolled for its hidden size, and the editor follows
+    // new lines only from the end: the newest line must be in view, and every one after it.
+    QScrollBar* bar = m_pLog->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
-QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog) {
+void HDRProgressWindow::ShowNothingDone() {
+    m_bNothingDone = true;
+    m_pProgressBar->reset();
+}
+
+QPushButton* HDRProgressWindow::EnableCancelButton(bool withLog) {
     // the photographer's input goes to this window now, and to no other
     SetHoldsWindows(true);
     m_pWaitIcon->hide();
     m_pContinueButton->hide();
     m_pCancelButton->setEnabled(true);
     m_pCancelButton->show();
-    if (showLog)
-        m_pLog->show();
+    if (withLog)
+        showLog();
     CenterToScreen();
     return m_pCancelButton;
 }
@@ -398,8 +413,7 @@ void HDRProgressWindow::EnableContinueButton(bool afterError) {
     prompt.level = afterError ? PROGRESS_ERROR : PROGRESS_NORMAL;
     QMetaObject::invokeMethod(
         this, [this, prompt] { receiveMessage(prompt, 0.f); }, Qt::QueuedConnection);
-    m_pLog->show();
-    CenterToScreen();
+    showLog();
 }
 
 void HDRProgressWindow::CenterToScreen() {
@@ -472,12 +486,14 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
     m_pWindow->SetWindowTitle(title);
     SetCodedStyleSheet(m_pWindow, "QWidget { background-color: #STYLE_BACKGROUND; }");
 
-    // Shown while the photographer may leave a load, it holds no other window back (HDRLeavableWait),
-    // unless one that does so already holds the rest.
+    // Shown while the window thread loads or calculates, it holds no other window back: the photographer's
+    // input goes through the gate of HDRLeavableWait then. Shown from the event loop (work of another
+    // thread), or where another window already holds the rest, it holds them.
     connect(
         this, &HDRProgressThread::showWindow, m_pWindow,
         [window = m_pWindow] {
-            window->SetHoldsWindows(!HDRLeavableWait::IsWaiting() || openModalWindow());
+            const bool windowThreadWorks = HDRLeavableWait::IsWaiting() || IsProcessingEvents();
+            window->SetHoldsWindows(!windowThreadWorks || openModalWindow());
             window->show();
         },
         Qt::QueuedConnection);
@@ -486,6 +502,8 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
     connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
             Qt::QueuedConnection);
     connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
+            Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::nothingDone, m_pWindow, &HDRProgressWindow::ShowNothingDone,
             Qt::QueuedConnection);
     connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
             Qt::QueuedConnection);
@@ -528,9 +546,16 @@ void HDRProgressThread::KeepOpenToRead() {
     s_pInstance->m_bKeepOpenToRead = true;
 }
 
+void HDRProgressThread::NothingDone() {
+    QReadLocker lock(&s_InstanceLock);
+    if (s_pInstance)
+        emit s_pInstance->nothingDone();
+}
+
 void HDRProgressThread::SetAutoContinue(bool on) { s_bAutoContinue.store(on); }
 void HDRProgressThread::SetEnding(bool on) { s_bEnding.store(on); }
 bool HDRProgressThread::IsProcessingEvents() { return s_iEventDepth > 0; }
+bool HDRProgressThread::IsWaitingToBeRead() { return s_iReadWaits > 0; }
 
 void HDRProgressThread::ProcessEvents(QEventLoop::ProcessEventsFlags flags) {
     if (!onGuiThread() || s_iEventDepth > 0)
@@ -675,6 +700,8 @@ void HDRProgressThread::Quit() {
         m_pWindow->EnableContinueButton(afterError);
         if (s_bAutoContinue.load())
             QTimer::singleShot(0, m_pWindow->ContinueButton(), &QPushButton::click);
+        const bool windowThread = onGuiThread();
+        s_iReadWaits += windowThread ? 1 : 0;
         while (isRunning()) {
             {
                 QMutexLocker lock(&m_Mutex);
@@ -684,9 +711,10 @@ void HDRProgressThread::Quit() {
                 }
                 m_Condition.wait(&m_Mutex, 50);
             }
-            // The user reads the log and presses the button: here user input is wanted.
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            // The user reads the log and presses the button: here user input is wanted, and a quit.
+            HDRLeavableWait::ProcessEventsWhileRead(m_pWindow);
         }
+        s_iReadWaits -= windowThread ? 1 : 0;
     }
     wait();
 }

@@ -66,7 +66,7 @@ class HDRProgressWindow : public QWidget {
 
     void SetWindowTitle(const QString& title);
     /// Batch mode: the cancel button instead of the wait icon; returns the cancel button.
-    QPushButton* EnableCancelButton(bool showLog);
+    QPushButton* EnableCancelButton(bool withLog);
     /// Continue mode: the continue button, the log and the prompt line, red after an error; else the
     /// prompt asks the user to read the log's notes.
     void EnableContinueButton(bool afterError);
@@ -77,6 +77,8 @@ class HDRProgressWindow : public QWidget {
     /// Adds a line of the window's own to the log and shows the log: for what the photographer must read
     /// while the work runs.
     void Tell(const QString& line);
+    /// The work came to nothing (the file was refused): the bar empties and takes no progress any more.
+    void ShowNothingDone();
 
     unsigned int HighestLevel() const { return m_uiHighestLevel; }
     QTextEdit* Log() const { return m_pLog; }
@@ -99,6 +101,9 @@ class HDRProgressWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    /// Shows the log with its newest line in view.
+    void showLog();
+
     QTextEdit* m_pLog = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     QLabel* m_pWaitIcon = nullptr;
@@ -107,6 +112,7 @@ class HDRProgressWindow : public QWidget {
     unsigned int m_uiHighestLevel = 0;
     QString m_BaseTitle;
     unsigned int m_uiReceived = 0;
+    bool m_bNothingDone = false;
 };
 
 class HDRProgressThread : public QThread {
@@ -147,6 +153,12 @@ class HDRProgressThread : public QThread {
     static void SetEnding(bool on);
     /// True while a report on the GUI thread processes pending events.
     static bool IsProcessingEvents();
+    /// True while a service on the GUI thread waits at its end for "Fortfahren".
+    static bool IsWaitingToBeRead();
+    /// The newest service's work came to nothing (the one file of an open was refused): its bar empties and
+    /// stays empty, so that the window, which waits to be read then, shows no share of work done. Any
+    /// thread; after the reports of the work.
+    static void NothingDone();
     /// Processes pending events on the GUI thread as a report does, with the given flags; nothing inside
     /// events that are being processed so.
     static void ProcessEvents(QEventLoop::ProcessEventsFlags flags);
@@ -165,6 +177,7 @@ class HDRProgressThread : public QThread {
     void repaintWindow();
     void sendMessage(SMessage, f32);
     void updateWindowTitle(QString Title);
+    void nothingDone();
 
   public slots:
     void continueClicked();

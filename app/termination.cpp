@@ -39,6 +39,18 @@ void onTerminate(int) {
     errno = saved;
 }
 
+/// Whether the window thread is still inside a road's work: a load's wait, a calculation, the events its
+/// reports process, the log it waits on to be read, a road that holds the document; the question about
+/// unsaved work comes only once that has returned. A modal window the road opened that waits for the
+/// photographer (a tool window, the batch window) does not hold the request back: it is hidden as the
+/// main window closes.
+bool workUnderWay() {
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1 || HDRLeavableWait::IsWaiting() ||
+        HDRProgressThread::IsProcessingEvents() || HDRProgressThread::IsWaitingToBeRead())
+        return true;
+    return HDRCalculationScope::IsDocumentHeld() && !QApplication::activeModalWidget();
+}
+
 void setHandler(void (*handler)(int)) {
     struct sigaction action = {};
     action.sa_handler = handler;
@@ -56,18 +68,20 @@ CTerminationRequest::CTerminationRequest(HDRMainWindow* mainWindow) : m_pMainWin
     m_pNotifier = new QSocketNotifier(s_SignalPipe[0], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CTerminationRequest::readSignal);
     setHandler(onTerminate);
-    // The photographer's quit or close while a load waits on its decoder helpers goes the same road: the
-    // helpers are stopped at once, the load's files are told as not read, and the window closes as by hand.
-    HDRLeavableWait::SetLeaveRequest([this] {
-        decodeapart::EndAll();
-        takeAfterTheWait();
+    // The photographer's quit or close while a load or a calculation holds the window goes the same road:
+    // a load's helpers are stopped at once and its files told as not read, a calculation runs to its end,
+    // and then the window closes as by hand. No log holds the way out for "Fortfahren".
+    HDRLeavableWait::SetLeaveRequest([this](bool load) {
+        if (load)
+            decodeapart::EndAll();
+        HDRProgressThread::SetEnding(true);
+        takeOnceTheWorkHasReturned();
     });
 }
 
-void CTerminationRequest::takeAfterTheWait() {
-    // The load returns once its helpers have ended and its files are told; the question comes after that.
-    if (HDRLeavableWait::IsWaiting()) {
-        QTimer::singleShot(BUSY_RETRY_MS, this, [this] { takeAfterTheWait(); });
+void CTerminationRequest::takeOnceTheWorkHasReturned() {
+    if (workUnderWay()) {
+        QTimer::singleShot(BUSY_RETRY_MS, this, [this] { takeOnceTheWorkHasReturned(); });
         return;
     }
     Take();
@@ -128,8 +142,7 @@ void CTerminationRequest::Take() {
     }
     if (std::exchange(m_bWaitedForAnswer, false) && HDRAnswerScope::KeptCount() != m_uiKeptBefore) {
         // the answer kept the program as it was
-        decodeapart::Resume();
-        m_bTaking = false;
+        keep();
         return;
     }
     // From here on no progress log waits for "Fortfahren": the one that waits now stops, and so does one
@@ -142,10 +155,10 @@ void CTerminationRequest::Take() {
     }
     if (main->BuildsDocument())
         endAtOnce();
-    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
-        // The window does not close during a calculation or a slider animation; the animation stops as
-        // with Escape, a calculation on the photographer's work runs to its end, and the request is taken
-        // then.
+    if (workUnderWay()) {
+        // The window does not close during a calculation or a slider animation, nor asks inside a road
+        // that is still under way; the animation stops as with Escape, a calculation on the photographer's
+        // work runs to its end, and the request is taken once the road has returned.
         if (MP_UI_GetAnimMode() == 1)
             MP_UI_SetKeyPressedMode(1);
         takeLater();
@@ -153,12 +166,17 @@ void CTerminationRequest::Take() {
     }
     if (!main->close()) {
         // the photographer chose to keep the unsaved work open
-        HDRProgressThread::SetEnding(false);
-        decodeapart::Resume();
-        m_bTaking = false;
+        keep();
         return;
     }
     endTheRest();
+}
+
+void CTerminationRequest::keep() {
+    HDRProgressThread::SetEnding(false);
+    decodeapart::Resume();
+    HDRLeavableWait::LeaveAnswered();
+    m_bTaking = false;
 }
 
 void CTerminationRequest::endTheRest() {
@@ -171,7 +189,8 @@ void CTerminationRequest::endTheRest() {
     // Leaves every event loop, the nested ones of modal windows too; one opened from here on returns at
     // once.
     QCoreApplication::exit(0);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void CTerminationRequest::endAtOnce() {

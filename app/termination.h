@@ -7,8 +7,9 @@
 // answer says ("Abbrechen", or a "Ja" whose save wrote nothing, keeps the program). Where there is no work
 // of the photographer's to save (the start, an open still building its document) it ends at once, also in
 // the middle of a calculation. A calculation on the photographer's work is finished first, as the window
-// refuses to close during one. The photographer's own quit or close while a load waits on its decoder
-// helpers (HDRLeavableWait) takes this road too.
+// refuses to close during one, and the question comes only once the road that ran it has returned. The
+// photographer's own quit or close while a load waits on its decoder helpers or a calculation holds the
+// window (HDRLeavableWait) takes this road too.
 
 #include <QObject>
 
@@ -36,8 +37,11 @@ class CTerminationRequest : public QObject {
     HDRMainWindow* window() const;
     /// Looks again once the answer, the save or the calculation may have ended.
     void takeLater();
-    /// Takes the request once the wait on a load's decoder helpers, which it has stopped, is over.
-    void takeAfterTheWait();
+    /// Takes the photographer's leave once the load (its helpers stopped) or the calculation and the road
+    /// that ran it have returned.
+    void takeOnceTheWorkHasReturned();
+    /// The answer kept the program: it goes on as before the request.
+    void keep();
     /// The main window has closed: the rest goes with it.
     void endTheRest();
     /// Nothing of the photographer's is at stake: the layout is saved and the process ends here, without

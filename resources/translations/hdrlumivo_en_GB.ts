@@ -1722,6 +1722,14 @@
         <source>wartet, bis das Laden beendet ist</source>
         <translation>waits until loading has finished</translation>
     </message>
+    <message>
+        <source>wartet, bis die Berechnung beendet ist</source>
+        <translation>waits until the calculation has finished</translation>
+    </message>
+    <message>
+        <source>das Laden wird abgebrochen</source>
+        <translation>loading is being stopped</translation>
+    </message>
 </context>
 <context>
     <name>HDRMainWindow</name>

@@ -1722,6 +1722,14 @@
         <source>wartet, bis das Laden beendet ist</source>
         <translation>espera a que termine la carga</translation>
     </message>
+    <message>
+        <source>wartet, bis die Berechnung beendet ist</source>
+        <translation>espera a que termine el cálculo</translation>
+    </message>
+    <message>
+        <source>das Laden wird abgebrochen</source>
+        <translation>la carga se interrumpe</translation>
+    </message>
 </context>
 <context>
     <name>HDRMainWindow</name>

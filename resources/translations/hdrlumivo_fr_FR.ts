@@ -1722,6 +1722,14 @@
         <source>wartet, bis das Laden beendet ist</source>
         <translation>attend la fin du chargement</translation>
     </message>
+    <message>
+        <source>wartet, bis die Berechnung beendet ist</source>
+        <translation>attend la fin du calcul</translation>
+    </message>
+    <message>
+        <source>das Laden wird abgebrochen</source>
+        <translation>le chargement est interrompu</translation>
+    </message>
 </context>
 <context>
     <name>HDRMainWindow</name>

@@ -1722,6 +1722,14 @@
         <source>wartet, bis das Laden beendet ist</source>
         <translation>attende la fine del caricamento</translation>
     </message>
+    <message>
+        <source>wartet, bis die Berechnung beendet ist</source>
+        <translation>attende la fine del calcolo</translation>
+    </message>
+    <message>
+        <source>das Laden wird abgebrochen</source>
+        <translation>il caricamento viene interrotto</translation>
+    </message>
 </context>
 <context>
     <name>HDRMainWindow</name>

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <atomic>
@@ -326,6 +327,61 @@ TEST_F(ProgressTest, EventProcessingStartsNoSecondCalculation) {
     EXPECT_EQ(order[2], "document opened"); // deferred until the calculation had ended
     EXPECT_FALSE(openedInside);
     EXPECT_FALSE(HDRCalculationScope::IsBusy());
+}
+
+// Lines the window tells while its log is still hidden behind the lines of the work (a command asked for
+// five times during a load): once the log shows, each told line is in view as it comes. Before, the log
+// kept the place its hidden self had scrolled to, and the told lines lay below its edge.
+TEST_F(ProgressTest, EveryLineTheWindowTellsIsInView) {
+    HDRProgressThread service(1, 0);
+    HDRProgressWindow* window = service.Window();
+    for (int i = 1; i <= 40; ++i)
+        HDRProgressThread::AddMessage(PROGRESS_LOAD, QString("IMG_%1.jpg: Bild wird geladen").arg(i),
+                                      PROGRESS_NORMAL);
+    Pump();
+    QTextEdit* log = window->Log();
+    ASSERT_TRUE(log->isHidden());
+    const auto inView = [log](const QString& line) {
+        for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next())
+            if (block.text() == line)
+                return log->viewport()->rect().contains(log->cursorRect(QTextCursor(block)));
+        return false;
+    };
+    for (int i = 1; i <= 5; ++i) {
+        const QString line = QString("Projekt öffnen: wartet, bis das Laden beendet ist (%1)").arg(i);
+        window->Tell(line);
+        Pump();
+        EXPECT_TRUE(inView(line)) << i;
+    }
+    apptest::saveScreenshot(window, "progress_told_lines");
+}
+
+// Work that came to nothing (the one file of an open refused) after its categories had reached a share:
+// the window waits to be read with an empty bar, and reports still on their way do not fill it again.
+TEST_F(ProgressTest, WorkThatCameToNothingLeavesTheBarEmpty) {
+    QString shownValue = "unread";
+    int value = 0;
+    {
+        HDRProgressThread service(3, 1000);
+        HDRProgressThread::OpenCategory(PROGRESS_LOAD, false);
+        HDRProgressThread::OpenCategory(PROGRESS_PREPARE, false);
+        HDRProgressThread::AddMessage(PROGRESS_LOAD, "bild.psd: Die Bilddatei ist beschädigt", PROGRESS_ERROR,
+                                      1.f);
+        HDRProgressThread::AddMessage(PROGRESS_PREPARE, 1.f);
+        Pump();
+        HDRProgressWindow* window = service.Window();
+        EXPECT_EQ(window->ProgressBar()->value(), 66);
+        HDRProgressThread::NothingDone();
+        std::thread late([] { HDRProgressThread::AddMessage(PROGRESS_HDR, 0.5f); });
+        late.join();
+        QObject::connect(window->ContinueButton(), &QPushButton::clicked, [&, window] {
+            value = window->ProgressBar()->value();
+            shownValue = window->ProgressBar()->text();
+            apptest::saveScreenshot(window, "progress_nothing_done");
+        });
+    }
+    EXPECT_LT(value, 0) << "the bar is empty";
+    EXPECT_EQ(shownValue, QString()) << "and tells no share";
 }
 
 QImage filled(QColor colour) {

@@ -152,12 +152,16 @@ class BatchTest : public uitest::DocumentTest {
         ~SHelperInUse() { decodeapart::SetHelperForTest(before); }
     };
     /// From here on (while the guard lives) the decoder helper ends by a signal on files whose name ends
-    /// with `name`, and decodes every other file as the real one does.
-    std::unique_ptr<SHelperInUse> helperDyingOn(const QString& name) {
+    /// with `name`, and decodes every other file as the real one does. With `headerToo` false it reads their
+    /// header alone as the real one does, and dies only on their pixels.
+    std::unique_ptr<SHelperInUse> helperDyingOn(const QString& name, bool headerToo = true) {
         const QString helper = m_dir.filePath("helper");
-        writeBytes(helper, "#!/bin/sh\ncase \"$1\" in *" + QFile::encodeName(name) +
-                               ") kill -SEGV $$;; esac\nexec \"" +
-                               QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+        const QByteArray dies =
+            headerToo ? "kill -SEGV $$"
+                      : "[ \"$3\" = " + QByteArray::number(FIF_LOAD_NOPIXELS) + " ] || kill -SEGV $$";
+        writeBytes(helper, "#!/bin/sh\ncase \"$1\" in *" + QFile::encodeName(name) + ") " + dies +
+                               ";; esac\nexec \"" + QFile::encodeName(decodeapart::HelperPath()) +
+                               "\" \"$@\"\n");
         EXPECT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
         auto guard = std::make_unique<SHelperInUse>();
         guard->before = decodeapart::SetHelperForTest(helper);
@@ -229,9 +233,7 @@ class SwitchingBatchTest : public BatchTest {
         speak("en_GB");
     }
     /// The interface speaks the locale from here on, as the program's start sets it.
-    static void speak(const char* locale) {
-        uitest::startAnew(locale);
-    }
+    static void speak(const char* locale) { uitest::startAnew(locale); }
 };
 
 } // namespace batchtest

@@ -10,6 +10,7 @@
 #include "hdrprogresswindow.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTextEdit>
@@ -27,6 +28,8 @@ class ProgressLogWatch : public QObject {
 
     /// The logs of the windows continued so far, oldest first.
     const QStringList& Logs() const { return m_logs; }
+    /// What their progress bars said then ("66%"; empty for an empty bar), oldest first.
+    const QStringList& Bars() const { return m_bars; }
     /// Whether a continued window showed a line that contains the text.
     bool Showed(const QString& text) const {
         for (const QString& log : m_logs)
@@ -34,7 +37,10 @@ class ProgressLogWatch : public QObject {
                 return true;
         return false;
     }
-    void Clear() { m_logs.clear(); }
+    void Clear() {
+        m_logs.clear();
+        m_bars.clear();
+    }
     /// Grabs the next window continued into "<build folder>/screenshots/<name>.png".
     void GrabNextAs(const QString& name) { m_grabName = name; }
     /// Grabs every window continued from now on (but one named by GrabNextAs) as "<prefix>_<n>", n
@@ -48,6 +54,7 @@ class ProgressLogWatch : public QObject {
             window->setProperty("lumivo_watched", true);
             connect(window->ContinueButton(), &QPushButton::clicked, this, [this, window] {
                 m_logs << window->Log()->toPlainText();
+                m_bars << window->ProgressBar()->text();
                 if (!m_grabName.isEmpty())
                     apptest::saveScreenshot(window, std::exchange(m_grabName, QString()));
                 else if (!m_grabPrefix.isEmpty())
@@ -59,6 +66,7 @@ class ProgressLogWatch : public QObject {
 
   private:
     QStringList m_logs;
+    QStringList m_bars;
     QString m_grabName;
     QString m_grabPrefix;
 };

@@ -18,6 +18,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -35,8 +37,9 @@ using batchtest::BatchTest;
 namespace {
 
 // Only a program that does not end meets this bound; it then frees the loops itself, so the test fails
-// instead of hanging. A loaded machine merely takes longer to get there.
-constexpr int kHangGuardMs = 120000;
+// instead of hanging, after at most this long for a case. A loaded machine merely takes longer to get
+// there, a few seconds at most for the small brackets of these tests.
+constexpr int kHangGuardMs = 30000;
 
 class TerminationTest : public BatchTest {
   protected:
@@ -276,8 +279,9 @@ TEST_P(TerminationTest, ATerminationRequestEndsTheProgramAsThePhotographerAnswer
                     chosen = true;
                     m_folderAnswers << thumbs;
                     // the scan and its log run in loops of their own: not inside this timer's call
-                    QTimer::singleShot(0, browser,
-                                       [browser] { QTest::mouseClick(browser->m_pSourceButton, Qt::LeftButton); });
+                    QTimer::singleShot(0, browser, [browser] {
+                        QTest::mouseClick(browser->m_pSourceButton, Qt::LeftButton);
+                    });
                 }
                 HDRProgressThread* log = HDRProgressThread::Instance();
                 if (signalled == 0 && log && log->Window() && log->Window()->ContinueButton()->isVisible()) {
@@ -512,7 +516,8 @@ TEST_P(TerminationTest, AFileARequestLeftUnreadIsToldAsLoadableAgainWhenTheProgr
     writeBytes(helper, "#!/bin/sh\ncase \"$1\" in */" + QFile::encodeName(QFileInfo(dark).fileName()) +
                            ") if [ ! -e \"" + QFile::encodeName(started) + "\" ]; then echo $$ > \"" +
                            QFile::encodeName(started) + ".part\"; mv \"" + QFile::encodeName(started) +
-                           ".part\" \"" + QFile::encodeName(started) + "\"; exec sleep 120; fi;; esac\nexec \"" +
+                           ".part\" \"" + QFile::encodeName(started) +
+                           "\"; exec sleep 120; fi;; esac\nexec \"" +
                            QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
     ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
     SHelperInUse guard{decodeapart::SetHelperForTest(helper)};
@@ -570,9 +575,8 @@ TEST_P(TerminationTest, AFileARequestLeftUnreadIsToldAsLoadableAgainWhenTheProgr
     EXPECT_FALSE(decodeapart::Ending());
     const QString said =
         QFileInfo(dark).fileName() + ": " +
-        QCoreApplication::translate(
-            "CLoadThread",
-            "Das Programm sollte beendet werden; die Datei wurde nicht gelesen und kann erneut geladen werden.");
+        QCoreApplication::translate("CLoadThread", "Das Programm sollte beendet werden; die Datei wurde "
+                                                   "nicht gelesen und kann erneut geladen werden.");
     EXPECT_TRUE(shown().contains(said)) << shown().join("\n").toStdString();
     apptest::saveScreenshot(m_pWindow.get(), shot("termination_reload_kept"));
     request.reset();
@@ -634,41 +638,59 @@ class CHangingHelper {
     QString m_before;
 };
 
+// How the photographer leaves: Ctrl+Q in the main window or in the progress window, the close of either
+// window as the window system hands it over, or "Beenden" chosen from the menu bar.
+enum class ELeave { QuitKeyInMain, QuitKeyInProgress, CloseMain, CloseProgress, QuitFromMenu };
+
+void leaveBy(ELeave leave, HDRMainWindow* main, QWidget* progress) {
+    switch (leave) {
+    case ELeave::QuitKeyInMain: QTest::keyClick(main->windowHandle(), Qt::Key_Q, Qt::ControlModifier); break;
+    case ELeave::QuitKeyInProgress:
+        QTest::keyClick(progress->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        break;
+    case ELeave::CloseMain: uitest::closeFromTitleBar(main); break;
+    case ELeave::CloseProgress: uitest::closeFromTitleBar(progress); break;
+    case ELeave::QuitFromMenu: uitest::chooseFromMenu(main, main->exitAct, true); break;
+    }
+}
+
 // What the photographer saw when the question about the unsaved work came.
 struct SAtQuestion {
     const CHangingHelper* helper = nullptr;
     int asked = 0;
-    bool helperEnded = false; // the load had ended its helper
-    bool ending = false;      // as on a termination request
+    bool helperEnded = false;  // the load had ended its helper
+    bool loadReturned = false; // the load and the work around it had returned: no question nested in them
+    bool ending = false;       // as on a termination request
 };
 SAtQuestion s_AtQuestion;
 
 QPushButton* answerAfterLeaving(HDRMessageBox* box) {
     if (uitest::isSaveQuestion(box) && s_AtQuestion.asked++ == 0) {
         s_AtQuestion.helperEnded = s_AtQuestion.helper && s_AtQuestion.helper->Ended();
+        s_AtQuestion.loadReturned =
+            HDRProgressThread::Instance() == nullptr && !HDRCalculationScope::IsBusy();
         s_AtQuestion.ending = decodeapart::Ending();
     }
     return uitest::answerQuestions(box);
 }
 
 // A synthetic exposure of the unsaved document goes back to its file, and the decoder helper hangs on it.
-// The photographer leaves: Ctrl+Q in the main window or in the progress window over it, or the close of
-// either window (as the window system closes it). The load stops at once, as on a termination request: its
-// helper is ended and its file told as not read and loadable again; then comes the question about the
-// unsaved work, answered by the photographer alone. "Nein" ends the program; "Abbrechen" keeps it, and the
-// file loads again. Before, every one of these waited for the helper's whole time, and Ctrl+Q and the
-// main window's close did nothing at all.
+// The photographer leaves: Ctrl+Q in the main window or in the progress window over it, the close of
+// either window (as the window system closes it), or "Beenden" from the menu bar. The load stops at once,
+// as on a termination request, and the log says so: its helper is ended and its file told as not read and
+// loadable again; then comes the question about the unsaved work, answered by the photographer alone.
+// "Nein" ends the program; "Abbrechen" keeps it, and the file loads again. Before, every one of these
+// waited for the helper's whole time, Ctrl+Q and the main window's close did nothing at all, and the menu
+// bar took no click.
 TEST_P(TerminationTest, ThePhotographerLeavesALoadWhoseDecoderHelperHangs) {
-    enum class ELeave { QuitKeyInMain, QuitKeyInProgress, CloseMain, CloseProgress };
     const struct {
         const char* name;
         ELeave leave;
         int answer; // to the save question: 0 "Nein", -1 "Abbrechen"
     } cases[] = {
-        {"quit_key_main", ELeave::QuitKeyInMain, 0},
-        {"quit_key_progress", ELeave::QuitKeyInProgress, -1},
-        {"close_main", ELeave::CloseMain, -1},
-        {"close_progress", ELeave::CloseProgress, 0},
+        {"quit_key_main", ELeave::QuitKeyInMain, 0}, {"quit_key_progress", ELeave::QuitKeyInProgress, -1},
+        {"close_main", ELeave::CloseMain, -1},       {"close_progress", ELeave::CloseProgress, 0},
+        {"quit_menu", ELeave::QuitFromMenu, -1},
     };
     const QStringList work = writeBracket("work", 200, 150);
     const QString dark = work.first();
@@ -694,16 +716,7 @@ TEST_P(TerminationTest, ThePhotographerLeavesALoadWhoseDecoderHelperHangs) {
                 return;
             left = true;
             apptest::saveScreenshot(progress, shot(QString("leave_%1").arg(c.name)));
-            switch (c.leave) {
-            case ELeave::QuitKeyInMain:
-                QTest::keyClick(m_pWindow->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-                break;
-            case ELeave::QuitKeyInProgress:
-                QTest::keyClick(progress->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-                break;
-            case ELeave::CloseMain: uitest::closeFromTitleBar(m_pWindow.get()); break;
-            case ELeave::CloseProgress: uitest::closeFromTitleBar(progress); break;
-            }
+            leaveBy(c.leave, m_pWindow.get(), progress);
         });
         photographer.start(20);
         const int code = reloadUntil(
@@ -716,7 +729,12 @@ TEST_P(TerminationTest, ThePhotographerLeavesALoadWhoseDecoderHelperHangs) {
         EXPECT_TRUE(left) << "the helper hung on the file, under the load's progress window";
         EXPECT_EQ(uitest::questions().asked, 1);
         EXPECT_TRUE(s_AtQuestion.helperEnded) << "the load stopped before the question";
+        EXPECT_TRUE(s_AtQuestion.loadReturned) << "and had returned, with its work";
         EXPECT_TRUE(s_AtQuestion.ending) << "as on a termination request";
+        const QString stopping =
+            lumivo::labelled(m_pWindow->exitAct->iconText(),
+                             QCoreApplication::translate("HDRLeavableWait", "das Laden wird abgebrochen"));
+        EXPECT_TRUE(shown().contains(stopping)) << "the log said so";
         if (c.answer == 0) {
             EXPECT_TRUE(m_pWindow->HasClosed()) << "\"Nein\" ends the program";
         } else {
@@ -799,6 +817,272 @@ TEST_P(TerminationTest, AnOpenAskedForDuringALoadIsToldAndTakenAfterIt) {
         m_pWindow.reset();
     }
 }
+
+// A log that waits to be read (the single image opened was empty) and the photographer quits: Ctrl+Q in the
+// log's window, or the close of that window. The log stops waiting, and the program ends as closing its
+// window does, with no question, since no work is open. Before, the key and the close were lost while the
+// log waited.
+TEST_P(TerminationTest, AQuitWhileALogWaitsToBeReadIsTaken) {
+    const QString empty = m_dir.filePath("empty.jpg");
+    writeBytes(empty, QByteArray());
+    for (const ELeave leave : {ELeave::QuitKeyInProgress, ELeave::CloseProgress}) {
+        SCOPED_TRACE(int(leave));
+        uitest::resetQuestions(-1);
+        open()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        HDRProgressThread::SetAutoContinue(false); // the log waits for the photographer
+        auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+        bool left = false;
+        QTimer photographer;
+        QObject::connect(&photographer, &QTimer::timeout, [&] {
+            HDRProgressThread* service = HDRProgressThread::Instance();
+            HDRProgressWindow* log = service ? service->Window() : nullptr;
+            if (left || !log || !log->ContinueButton()->isVisible())
+                return;
+            left = true;
+            leaveBy(leave, m_pWindow.get(), log);
+        });
+        QTimer::singleShot(0, m_pWindow.get(), [this, empty] { m_pWindow->loadImage(empty); });
+        const SEnded ended = runUntilEnded(photographer, request);
+        HDRProgressThread::SetAutoContinue(true);
+
+        EXPECT_TRUE(left) << "the log waited to be read";
+        EXPECT_FALSE(ended.guarded) << "the program did not end; still shown: "
+                                    << ended.stillShown.join(", ").toStdString();
+        EXPECT_EQ(ended.code, 0);
+        EXPECT_TRUE(m_pWindow->HasClosed());
+        EXPECT_EQ(uitest::questions().asked, 0);
+        m_pWindow.reset();
+    }
+}
+
+// A press of the photographer's while the window thread calculates: the message tap sees the line a step
+// of the calculation reports, and the press comes in the events that report processes, where the
+// photographer's press comes.
+class CPressDuring {
+  public:
+    CPressDuring(QString line, std::function<void()> press)
+        : m_line(std::move(line)), m_press(std::move(press)) {
+        s_pCurrent = this;
+        m_previous = HDRProgressThread::SetMessageTap(&CPressDuring::tap);
+    }
+    ~CPressDuring() {
+        HDRProgressThread::SetMessageTap(m_previous);
+        s_pCurrent = nullptr;
+    }
+    CPressDuring(const CPressDuring&) = delete;
+    CPressDuring& operator=(const CPressDuring&) = delete;
+    bool Pressed() const { return m_bPressed; }
+
+  private:
+    static void tap(const SMessage& message) {
+        CPressDuring* current = s_pCurrent;
+        if (current->m_previous)
+            current->m_previous(message); // the fixture's pacing
+        if (message.text != current->m_line || current->m_bPressed.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            qApp, [current] { current->m_press(); }, Qt::QueuedConnection);
+    }
+    static inline CPressDuring* s_pCurrent = nullptr;
+    QString m_line;
+    std::function<void()> m_press;
+    std::atomic<bool> m_bPressed{false};
+    HDRProgressThread::MessageTap m_previous = nullptr;
+};
+
+// What the photographer saw when a question came.
+std::function<void(HDRMessageBox*)> s_AtBox;
+QPushButton* answerAndNote(HDRMessageBox* box) {
+    if (s_AtBox)
+        s_AtBox(box);
+    return uitest::answerQuestions(box);
+}
+
+class CalculationTest : public TerminationTest {
+  protected:
+    void forgetShown() {
+        std::lock_guard<std::mutex> guard(m_reports.lock);
+        m_reports.shown.clear();
+    }
+    /// The bracket, whose frames the open aligns by shifting them.
+    QStringList alignedBracket() {
+        m_raw->setGroupChecked(CRAWDevelopmentOptions::GROUP_ALIGN, true);
+        m_raw->m_bAlignShift = true;
+        m_raw->m_bAlignRotation = m_raw->m_bAlignZoom = m_raw->m_bAlignMotion = m_raw->m_bAlignMicro = false;
+        m_raw->m_bAlignCrop = m_raw->m_bAlignGenetic = false;
+        return writeBracket("bracket", 200, 150);
+    }
+    /// The shown window opens the bracket from its event loop, as a click gives it, and the loop runs until
+    /// `over` holds: 0 then, 99 after the case's bound.
+    int openUntil(const QStringList& bracket, const std::function<bool()>& over) {
+        QTimer::singleShot(0, m_pWindow.get(), [this, bracket] { m_pWindow->loadExposureLatitude(bracket); });
+        QTimer poll, bound;
+        QObject::connect(&poll, &QTimer::timeout, [&over] {
+            if (over())
+                QCoreApplication::exit(0);
+        });
+        QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        poll.start(20);
+        bound.setSingleShot(true);
+        bound.start(kHangGuardMs);
+        const int code = QCoreApplication::exec();
+        // a program that did not end may still wait in a log or a question
+        HDRProgressThread::SetEnding(false);
+        return code;
+    }
+    /// The calculation's progress window, or null.
+    static HDRProgressWindow* progressWindow() {
+        HDRProgressThread* service = HDRProgressThread::Instance();
+        return service ? service->Window() : nullptr;
+    }
+};
+
+// A bracket opens, its frames aligned, and the photographer quits during the alignment or the merge:
+// Ctrl+Q in the main window or in the progress window, the close of either window, or "Beenden" from the
+// menu bar. The progress window says at once that the quit waits for the calculation; once the open has
+// ended, the question about the unsaved work comes, once: "Nein" ends the program, "Abbrechen" keeps the
+// merged result. Before, the press was lost: no line, no question, and the program stayed open.
+TEST_P(CalculationTest, AQuitDuringACalculationIsToldAndTakenOnceItHasEnded) {
+    const QString aligns =
+        QCoreApplication::translate("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung");
+    const QString merges = QCoreApplication::translate("CExposureSeries", "Berechne HDR-Bild");
+    const QString aligned =
+        QCoreApplication::translate("CExposureSeries", "Erstelle Preview Belichtungsreihe");
+    const struct {
+        const char* name;
+        QString during; // the calculation's line the press follows
+        ELeave leave;
+        int answer; // to the save question: 0 "Nein", -1 "Abbrechen"
+    } cases[] = {
+        {"quit_key_main_align", aligns, ELeave::QuitKeyInMain, 0},
+        {"quit_key_progress_merge", merges, ELeave::QuitKeyInProgress, -1},
+        {"close_main_merge", merges, ELeave::CloseMain, 0},
+        {"close_progress_align", aligns, ELeave::CloseProgress, -1},
+        {"quit_menu_align", aligns, ELeave::QuitFromMenu, -1},
+    };
+    const QStringList bracket = alignedBracket();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::resetQuestions(c.answer);
+        forgetShown();
+        open()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        auto request = std::make_unique<lumivo::CTerminationRequest>(m_pWindow.get());
+        const QString told = lumivo::labelled(
+            m_pWindow->exitAct->iconText(),
+            QCoreApplication::translate("HDRLeavableWait", "wartet, bis die Berechnung beendet ist"));
+        bool toldWhileCalculating = false;
+        const CPressDuring press(c.during, [&] {
+            HDRProgressWindow* progress = progressWindow();
+            ASSERT_NE(progress, nullptr);
+            leaveBy(c.leave, m_pWindow.get(), progress);
+            toldWhileCalculating = shown().contains(told) && progress->Log()->isVisible();
+            apptest::saveScreenshot(progress, shot(QString("quit_during_%1").arg(c.name)));
+        });
+        bool workOver = false, alignedAll = false;
+        std::vector<unsigned short> atQuestion;
+        s_AtBox = [&](HDRMessageBox* box) {
+            if (!uitest::isSaveQuestion(box) || uitest::questions().asked > 0)
+                return;
+            workOver = HDRProgressThread::Instance() == nullptr && !HDRCalculationScope::IsBusy() &&
+                       !m_pWindow->BuildsDocument();
+            alignedAll = shown().contains(aligned);
+            atQuestion = merged();
+        };
+        HDRMessageBox::SetDecisionHook(&answerAndNote);
+        const int code =
+            openUntil(bracket, [&] { return uitest::questions().asked > 0 && !request->Pending(); });
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+        s_AtBox = nullptr;
+
+        EXPECT_EQ(code, 0) << "the quit was taken";
+        EXPECT_TRUE(press.Pressed()) << "the calculation said its line";
+        EXPECT_TRUE(toldWhileCalculating) << shown().join("\n").toStdString();
+        EXPECT_EQ(uitest::questions().asked, 1);
+        EXPECT_TRUE(workOver) << "the question came once the open had ended";
+        EXPECT_TRUE(alignedAll) << "the alignment ran to its end";
+        EXPECT_FALSE(atQuestion.empty()) << "with the merged result";
+        if (c.answer == 0) {
+            EXPECT_TRUE(m_pWindow->HasClosed()) << "\"Nein\" ends the program";
+        } else {
+            EXPECT_TRUE(m_pWindow->isVisible()) << "\"Abbrechen\" keeps the program";
+            EXPECT_EQ(m_pWindow->ExposureSeries() ? m_pWindow->ExposureSeries()->Exposures().size() : 0u, 3u);
+            EXPECT_TRUE(merged() == atQuestion) << "and the result";
+            EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "still unsaved";
+            apptest::saveScreenshot(m_pWindow.get(), shot(QString("quit_kept_%1").arg(c.name)));
+        }
+        request.reset();
+        m_pWindow.reset();
+    }
+}
+
+// During the alignment or the merge of an open the photographer asks for another command by its key or
+// from the menu bar. The log says at once that it waits for the calculation; once the open has ended the
+// command is carried out: the question about the work just opened, then the command's file dialog. Before,
+// the key and the click were lost.
+TEST_P(CalculationTest, ACommandAskedForDuringACalculationIsToldAndTakenAfterIt) {
+    const struct {
+        const char* name;
+        const char* during; // the calculation's line the press follows
+        bool fromMenu;      // else by its key
+        QAction* HDRMainWindow::*command;
+        const char* dialog;
+    } cases[] = {
+        {"ctrl_o_align", "Berechne Verschiebungs-Bildausrichtung", false, &HDRMainWindow::openProjectAct,
+         "Projekt laden"},
+        {"menu_single_merge", "Berechne HDR-Bild", true, &HDRMainWindow::loadImageAct, "Einzelbild laden"},
+    };
+    const QStringList bracket = alignedBracket();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::resetQuestions(0);
+        forgetShown();
+        open()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        QAction* const command = m_pWindow.get()->*c.command;
+        const QString told = lumivo::labelled(
+            command->iconText(),
+            QCoreApplication::translate("HDRLeavableWait", "wartet, bis die Berechnung beendet ist"));
+        bool toldWhileCalculating = false;
+        const CPressDuring press(QCoreApplication::translate("CExposureSeries", c.during), [&] {
+            if (c.fromMenu)
+                uitest::chooseFromMenu(m_pWindow.get(), command, true);
+            else
+                QTest::keyClick(m_pWindow->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+            toldWhileCalculating = shown().contains(told) && HDRCalculationScope::IsBusy();
+        });
+        bool openOverAtQuestion = false;
+        s_AtBox = [&](HDRMessageBox* box) {
+            if (uitest::isSaveQuestion(box) && uitest::questions().asked == 0)
+                openOverAtQuestion = HDRProgressThread::Instance() == nullptr && !merged().empty() &&
+                                     m_pWindow->ExposureSeries()->Exposures().size() == 3;
+        };
+        HDRMessageBox::SetDecisionHook(&answerAndNote);
+        QStringList dialogs;
+        HDRFileDialog::SetHook([&](SFileDialogRequest& asked) {
+            dialogs << asked.title;
+            return QStringList(); // cancelled
+        });
+        const int code =
+            openUntil(bracket, [&] { return !dialogs.isEmpty() && !HDRCalculationScope::IsDocumentHeld(); });
+        HDRFileDialog::SetHook(nullptr);
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+        s_AtBox = nullptr;
+
+        EXPECT_EQ(code, 0) << "the command was carried out";
+        EXPECT_TRUE(press.Pressed());
+        EXPECT_TRUE(toldWhileCalculating) << shown().join("\n").toStdString();
+        EXPECT_EQ(dialogs, QStringList{QCoreApplication::translate("HDRMainWindow", c.dialog)});
+        EXPECT_TRUE(openOverAtQuestion) << "the command came after the open";
+        EXPECT_EQ(uitest::questions().asked, 1) << "the command asked about the work just opened";
+        m_pWindow.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, CalculationTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         viewstest::formName);
 
 INSTANTIATE_TEST_SUITE_P(BothForms, TerminationTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),

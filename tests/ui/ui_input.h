@@ -47,17 +47,27 @@ inline void clickCheck(QGroupBox* box) {
 
 /// Chooses a command of the window's menu bar with the mouse: its menu opened, then its entry clicked.
 /// Where the platform binds no key to a standard command (Quit on the offscreen platform), this is the
-/// photographer's road to it. False when no menu holds the command.
-inline bool chooseFromMenu(QMainWindow* window, QAction* command) {
+/// photographer's road to it. With `throughWindows` each click reaches the window first (the main window's,
+/// then the menu's), as the window system hands it over. False when no menu holds the command.
+inline bool chooseFromMenu(QMainWindow* window, QAction* command, bool throughWindows = false) {
     QMenuBar* bar = window->menuBar();
     for (QAction* entry : bar->actions()) {
         QMenu* menu = entry->menu();
         if (!menu || !menu->actions().contains(command))
             continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
-        if (!menu->isVisible())
+        const QPoint title = bar->actionGeometry(entry).center();
+        if (throughWindows)
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              bar->mapTo(window, title));
+        else
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title);
+        if (!menu->isVisible() || (throughWindows && !menu->windowHandle()))
             return false;
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(command).center());
+        const QPoint item = menu->actionGeometry(command).center();
+        if (throughWindows)
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, item);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
         return true;
     }
     return false;

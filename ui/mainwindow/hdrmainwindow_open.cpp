@@ -43,7 +43,6 @@
 
 namespace {
 
-
 // The model reports from any thread; its lines go to the progress window of the running operation.
 void forwardModelMessage(unsigned int category, int level, const QString& text) {
     if (HDRProgressThread::Instance()) {
@@ -80,7 +79,6 @@ void logLine(const QString& line) {
 }
 
 } // namespace
-
 
 void HDRMainWindow::connectDocumentActions() {
     modelservices::SetMessageSink(&forwardModelMessage);
@@ -292,6 +290,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths) {
                 request.path = paths[i];
                 files << request;
             }
+        // the log that says why waits to be read with an empty bar, not with the share the load reached
+        if (files.isEmpty())
+            HDRProgressThread::NothingDone();
     }
     if (!files.isEmpty())
         loadExposureLatitudeVecSExp(files);
@@ -313,7 +314,10 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& files) {
     {
         HDRProgressThread progress(categories, 0);
         m_pExposureSeries->RememberState();
+        const size_t before = m_pExposureSeries->Exposures().size();
         m_pExposureSeries->AddSeries(files);
+        if (m_pExposureSeries->Exposures().size() == before)
+            HDRProgressThread::NothingDone();
     }
     if (m_pExposureSeries->Exposures().empty()) {
         SetExposureSeries(nullptr);
