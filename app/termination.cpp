@@ -27,6 +27,7 @@ namespace {
 int s_SignalPipe[2] = {-1, -1};
 // How often a waiting request looks again whether the answer, the save or the calculation has ended.
 constexpr int BUSY_RETRY_MS = 100;
+int s_iEndAtOnceCode = 0;
 
 void onTerminate(int) {
     // the interrupted code may be about to read errno
@@ -193,6 +194,8 @@ void CTerminationRequest::endTheRest() {
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+void CTerminationRequest::SetEndAtOnceCode(int code) { s_iEndAtOnceCode = code; }
+
 void CTerminationRequest::endAtOnce() {
     if (HDRMainWindow* main = window())
         main->prepareEnd();
@@ -201,7 +204,7 @@ void CTerminationRequest::endAtOnce() {
     std::fflush(stderr);
     // Unwinding would first finish the calculation under way, which nobody waits for; the files the
     // program writes are whole or not there.
-    std::_Exit(0);
+    std::_Exit(s_iEndAtOnceCode);
 }
 
 } // namespace lumivo

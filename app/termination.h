@@ -31,6 +31,9 @@ class CTerminationRequest : public QObject {
     void Take();
     /// True while a request waits: for the photographer's answer, a save or a calculation.
     bool Pending() const { return m_bTaking; }
+    /// The exit code of a process that ends at once, 0 unless set. A test program, whose tests never end
+    /// so, sets one that fails the test that did.
+    static void SetEndAtOnceCode(int code);
 
   private:
     void readSignal();

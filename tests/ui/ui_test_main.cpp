@@ -10,6 +10,7 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "options.h"
 #include "startup.h"
+#include "termination.h"
 #include "widgetresources.h"
 
 #include <QDir>
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     HDRRAWDevelopmentWindow::SetDecisionHook([](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
     // Questions are answered as a test chose, "Nein" unless it chose otherwise.
     HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+    // A test whose window ends the process at once, where it should have closed as by hand, fails.
+    lumivo::CTerminationRequest::SetEndAtOnceCode(3);
     const int result = RUN_ALL_TESTS();
     MP_UI_Release();
     COptions::destroy();
