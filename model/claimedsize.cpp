@@ -155,6 +155,13 @@ bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
     return false;
 }
 
+// Whether the APP1 segment at `segment` (its marker, its length and `length` - 2 bytes after it, all in
+// memory) holds an Exif block that does not hold its directories together (exifHoldsTogether).
+bool exifOverruns(const uint8_t* segment, int64_t length) {
+    return length >= 8 && std::memcmp(segment + 4, "Exif\0\0", 6) == 0 &&
+           !exifHoldsTogether(segment + 10, uint64_t(length - 8));
+}
+
 // Whether a byte after 0xFF makes no marker: a stuffed 0xFF (0x00), a further 0xFF that fills up to the
 // marker, or a restart marker; outside the coded data of a scan also a start of picture and the temporary
 // marker 0x01, which libjpeg passes over there.
@@ -238,20 +245,30 @@ SClaim jpegWalk(filebytes::Window& bytes, int64_t at) {
                         marker != 0xE1 && !isFrame(marker);
     SClaim frame;
     for (int64_t i = at + 2;;) {
-        // segments passed over by their lengths alone, and scans whose coded data end within a few bytes,
-        // as many as the bytes in memory hold, one after the other: a file of tiny ones holds millions
+        // segments passed over by their lengths alone, APP1 segments held whole, and scans whose coded data
+        // end within a few bytes, as many as the bytes in memory hold, one after the other: a file of tiny
+        // ones holds millions
         {
             const int64_t resident = bytes.load(i, 4);
             const uint8_t* segment = resident >= 4 ? bytes.data(i) : nullptr;
             int64_t k = 0;
             while (k + 4 <= resident && segment[k] == 0xFF) {
                 const uint8_t marker = segment[k + 1];
-                if (!plain[marker] && marker != 0xDA)
+                if (!plain[marker] && marker != 0xDA && marker != 0xE1)
                     break;
                 const int64_t length = int64_t(segment[k + 2]) << 8 | segment[k + 3];
                 if (length < 2)
                     return frame; // the library gives up on it by itself
                 if (plain[marker]) {
+                    k += 2 + length;
+                    continue;
+                }
+                if (marker == 0xE1) {
+                    // an APP1 segment the bytes in memory hold whole: its Exif block, as below
+                    if (k + 2 + length > resident)
+                        break;
+                    if (exifOverruns(segment + k, length))
+                        return fault(FAULT_EXIF_OVERRUNS);
                     k += 2 + length;
                     continue;
                 }
@@ -309,11 +326,9 @@ SClaim jpegWalk(filebytes::Window& bytes, int64_t at) {
                 return frame;
         }
         // the library reads the Exif block as its directories say, not as its segment ends
-        if (marker == 0xE1 && length >= 8 && bytes.load(i, 2 + length) >= 2 + length) {
-            const uint8_t* body = bytes.data(i) + 4;
-            if (std::memcmp(body, "Exif\0\0", 6) == 0 && !exifHoldsTogether(body + 6, uint64_t(length - 8)))
-                return fault(FAULT_EXIF_OVERRUNS);
-        }
+        if (marker == 0xE1 && length >= 8 && bytes.load(i, 2 + length) >= 2 + length &&
+            exifOverruns(bytes.data(i), length))
+            return fault(FAULT_EXIF_OVERRUNS);
         i = end;
     }
 }
