@@ -92,19 +92,20 @@ bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
     // the bytes of a value of each type, of the types the library knows
     static const uint8_t sizes[16] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 0, 0};
     // the entries whose first bytes stand at from, from + 12, ... before to
+    // (every entry is looked at, without a branch on its value, and the first fault counts in the end)
     const auto entriesHold = [&](uint64_t from, uint64_t to) {
+        uint64_t outside = 0;
         for (const uint8_t* entry = block + from; entry < block + to; entry += 12) {
             const uint32_t tag = exifNumber<little, uint16_t>(entry),
                            type = exifNumber<little, uint16_t>(entry + 2);
             const uint64_t values = exifNumber<little, uint32_t>(entry + 4),
                            offset = exifNumber<little, uint32_t>(entry + 8);
-            const uint64_t bytes = values * (type < 16 ? sizes[type] : 0);
-            if (bytes > 4 && (offset > size || bytes > size - offset))
-                return false;
+            const uint64_t bytes = values * sizes[type < 16 ? type : 0];
+            outside |= uint64_t(bytes > 4) & (uint64_t(offset > size) | uint64_t(bytes > size - offset));
             if ((tag == 0x8769 || tag == 0x8825 || tag == 0xA005) && !lead(offset))
                 return false;
         }
-        return true;
+        return outside == 0;
     };
     // the runs of entries already looked at, one a directory
     struct SRun {
@@ -595,7 +596,7 @@ inline void makeEntry(uint64_t place, uint64_t index, SExrEntry* to) { *to = {pl
 template <typename Entry, typename Tell, typename Outside>
 bool inFileOrder(filebytes::Window& bytes, uint64_t tableAt, uint64_t count, uint64_t from, uint64_t to,
                  const Tell& tell, const Outside& outside) {
-    const filebytes::Scratch<Entry> order(count), other(count);
+    const std::unique_ptr<Entry[]> order(new Entry[count]), other(new Entry[count]);
     uint64_t kept = 0;
     const std::unique_ptr<uint64_t[]> piece(new uint64_t[kExrPiece]);
     for (uint64_t i = 0; i < count; i += kExrPiece) {

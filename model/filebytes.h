@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace filebytes {
@@ -56,39 +55,6 @@ class Lookout {
   private:
     int64_t m_looked = -kBytesBetweenLooks; // the first call looks
     bool m_stopped = false;
-};
-
-// Room for n numbers a walk fills before it reads them (not set to zero), its pages mapped at once where
-// it is large: a walk writes every page of it, and a page fault each costs more than the walk's write.
-template <typename T>
-class Scratch {
-  public:
-    explicit Scratch(uint64_t n) : m_bytes(n * sizeof(T)) {
-        if (m_bytes >= kMapped) {
-            void* at = ::mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-            m_mapped = at != MAP_FAILED;
-            m_data = m_mapped ? static_cast<T*>(at) : nullptr;
-        }
-        if (!m_mapped)
-            m_data = new T[size_t(n)];
-    }
-    ~Scratch() {
-        if (m_mapped)
-            ::munmap(m_data, m_bytes);
-        else
-            delete[] m_data;
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    T* get() const { return m_data; }
-    T& operator[](uint64_t i) const { return m_data[i]; }
-
-  private:
-    static constexpr uint64_t kMapped = 1 << 20;
-    uint64_t m_bytes;
-    T* m_data = nullptr;
-    bool m_mapped = false;
 };
 
 // The first bytes of a file, read as numbers of either byte order; a number past them reads as 0.
