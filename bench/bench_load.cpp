@@ -7,7 +7,7 @@
 // series takes it, once in sRGB and once with the profile of a wide-gamut camera (Display P3), whose
 // colours the preparation converts into sRGB: the two should stay within 1.5 times of each other. The
 // benchmark writes its own files into a temporary folder first. Also the check every JPEG passes before its
-// decode, alone, and on files of the bytes that cost it the most.
+// decode, alone, and on files of the bytes that cost it the most, beside sound files of their formats.
 #include "MP_state.h"
 #include "buildform.h"
 #include "claimedsize.h"
@@ -22,6 +22,7 @@
 #include <lcms2.h>
 
 #include "bench_support.h"
+#include "otherfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -465,6 +466,18 @@ void writeWorst() {
         pict += QByteArray("\0\xFF", 2);
         keep("PICT opcodes that draw nothing", FIF_PICT, pict);
     }
+    // a sound Photoshop file coded in runs and a sound PICT file of a grainy picture, about the grainy
+    // exposure's size, to compare the worst files of their formats with
+    {
+        testimg::Image16 grain(2400, 1600);
+        uint32_t noise = 0x9E3779B9u;
+        for (uint16_t& v : grain.data) {
+            noise = noise * 1664525u + 1013904223u;
+            v = uint16_t((noise >> 16) & 0xFF00);
+        }
+        keep("sound Photoshop", FIF_PSD, testimg::psdFile(grain, true));
+        keep("sound PICT", FIF_PICT, testimg::pictFile(grain));
+    }
 }
 
 // A sound OpenEXR file of the grainy exposure's size, uncompressed, as the library writes it.
@@ -484,7 +497,8 @@ void writeSoundExr() {
 }
 
 // The check of the sound OpenEXR file and of each worst file (range(0): 0 = the sound OpenEXR file, from 1
-// on the worst files in turn), beside BM_CheckJpegBeforeDecode/grainy:1; ms/MB to compare with it.
+// on the worst files in turn, the last two the sound Photoshop and PICT files), beside
+// BM_CheckJpegBeforeDecode/grainy:1; ms/MB to compare with it.
 void BM_CheckWorstBeforeDecode(benchmark::State& state) {
     const size_t k = size_t(state.range(0));
     const QString path = k == 0 ? g_soundExr : g_worst[k - 1].path;
@@ -529,7 +543,7 @@ BENCHMARK(BM_CheckJpegBeforeDecode)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckWorstBeforeDecode)
-    ->DenseRange(0, 13)
+    ->DenseRange(0, 15)
     ->ArgName("file")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

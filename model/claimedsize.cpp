@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -91,19 +92,20 @@ bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
     // the bytes of a value of each type, of the types the library knows
     static const uint8_t sizes[16] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 0, 0};
     // the entries whose first bytes stand at from, from + 12, ... before to
+    // (every entry is looked at, without a branch on its value, and the first fault counts in the end)
     const auto entriesHold = [&](uint64_t from, uint64_t to) {
+        uint64_t outside = 0;
         for (const uint8_t* entry = block + from; entry < block + to; entry += 12) {
             const uint32_t tag = exifNumber<little, uint16_t>(entry),
                            type = exifNumber<little, uint16_t>(entry + 2);
             const uint64_t values = exifNumber<little, uint32_t>(entry + 4),
                            offset = exifNumber<little, uint32_t>(entry + 8);
-            const uint64_t bytes = values * (type < 16 ? sizes[type] : 0);
-            if (bytes > 4 && (offset > size || bytes > size - offset))
-                return false;
+            const uint64_t bytes = values * sizes[type < 16 ? type : 0];
+            outside |= uint64_t(bytes > 4) & (uint64_t(offset > size) | uint64_t(bytes > size - offset));
             if ((tag == 0x8769 || tag == 0x8825 || tag == 0xA005) && !lead(offset))
                 return false;
         }
-        return true;
+        return outside == 0;
     };
     // the runs of entries already looked at, one a directory
     struct SRun {
@@ -152,6 +154,13 @@ bool exifHoldsTogether(const uint8_t* block, uint64_t size) {
     if (block[0] == 'M' && block[1] == 'M')
         return exifHoldsTogether<false>(block, size);
     return false;
+}
+
+// Whether the APP1 segment at `segment` (its marker, its length and `length` - 2 bytes after it, all in
+// memory) holds an Exif block that does not hold its directories together (exifHoldsTogether).
+bool exifOverruns(const uint8_t* segment, int64_t length) {
+    return length >= 8 && std::memcmp(segment + 4, "Exif\0\0", 6) == 0 &&
+           !exifHoldsTogether(segment + 10, uint64_t(length - 8));
 }
 
 // Whether a byte after 0xFF makes no marker: a stuffed 0xFF (0x00), a further 0xFF that fills up to the
@@ -237,20 +246,30 @@ SClaim jpegWalk(filebytes::Window& bytes, int64_t at) {
                         marker != 0xE1 && !isFrame(marker);
     SClaim frame;
     for (int64_t i = at + 2;;) {
-        // segments passed over by their lengths alone, and scans whose coded data end within a few bytes,
-        // as many as the bytes in memory hold, one after the other: a file of tiny ones holds millions
+        // segments passed over by their lengths alone, APP1 segments held whole, and scans whose coded data
+        // end within a few bytes, as many as the bytes in memory hold, one after the other: a file of tiny
+        // ones holds millions
         {
             const int64_t resident = bytes.load(i, 4);
             const uint8_t* segment = resident >= 4 ? bytes.data(i) : nullptr;
             int64_t k = 0;
             while (k + 4 <= resident && segment[k] == 0xFF) {
                 const uint8_t marker = segment[k + 1];
-                if (!plain[marker] && marker != 0xDA)
+                if (!plain[marker] && marker != 0xDA && marker != 0xE1)
                     break;
                 const int64_t length = int64_t(segment[k + 2]) << 8 | segment[k + 3];
                 if (length < 2)
                     return frame; // the library gives up on it by itself
                 if (plain[marker]) {
+                    k += 2 + length;
+                    continue;
+                }
+                if (marker == 0xE1) {
+                    // an APP1 segment the bytes in memory hold whole: its Exif block, as below
+                    if (k + 2 + length > resident)
+                        break;
+                    if (exifOverruns(segment + k, length))
+                        return fault(FAULT_EXIF_OVERRUNS);
                     k += 2 + length;
                     continue;
                 }
@@ -308,11 +327,9 @@ SClaim jpegWalk(filebytes::Window& bytes, int64_t at) {
                 return frame;
         }
         // the library reads the Exif block as its directories say, not as its segment ends
-        if (marker == 0xE1 && length >= 8 && bytes.load(i, 2 + length) >= 2 + length) {
-            const uint8_t* body = bytes.data(i) + 4;
-            if (std::memcmp(body, "Exif\0\0", 6) == 0 && !exifHoldsTogether(body + 6, uint64_t(length - 8)))
-                return fault(FAULT_EXIF_OVERRUNS);
-        }
+        if (marker == 0xE1 && length >= 8 && bytes.load(i, 2 + length) >= 2 + length &&
+            exifOverruns(bytes.data(i), length))
+            return fault(FAULT_EXIF_OVERRUNS);
         i = end;
     }
 }
@@ -556,41 +573,68 @@ struct SExrBlock {
     bool fits = true;
 };
 
-// The places of an OpenEXR file's table in [from, to), in the order their blocks stand in the file: sorted
-// in passes of 8 to 12 bits (a time that grows with their number alone, whatever the places), as numbers
-// of 32 bits where the file is no larger (half the memory, whose pages cost the most here). Gives each
-// place in turn to tell; false where the walk stops.
-template <typename Number, typename Tell>
-bool inFileOrder(const std::vector<uint64_t>& places, uint64_t from, uint64_t to, filebytes::Window& bytes,
-                 const Tell& tell) {
-    std::vector<Number> order;
-    order.reserve(places.size());
-    for (const uint64_t place : places)
-        if (place >= from && place < to)
-            order.push_back(Number(place));
+// The entries of an OpenEXR file's table read at once.
+constexpr uint64_t kExrPiece = 4096;
+
+// An entry of an OpenEXR file's table: the place it points at and its number in the table, one number of
+// 64 bits where the file and the table are no larger than 32 bits count (the place above), else two.
+struct SExrEntry {
+    uint64_t place, index;
+};
+inline uint64_t placeOf(uint64_t entry) { return entry >> 32; }
+inline uint64_t indexOf(uint64_t entry) { return entry & 0xFFFFFFFFu; }
+inline uint64_t placeOf(const SExrEntry& entry) { return entry.place; }
+inline uint64_t indexOf(const SExrEntry& entry) { return entry.index; }
+inline void makeEntry(uint64_t place, uint64_t index, uint64_t* to) { *to = place << 32 | index; }
+inline void makeEntry(uint64_t place, uint64_t index, SExrEntry* to) { *to = {place, index}; }
+
+// The entries of an OpenEXR file's table, `count` at tableAt, whose places lie in [from, to), in the order
+// their blocks stand in the file: sorted in passes of 8 to 12 bits of their places (a time that grows with
+// their number alone, whatever the places). Gives each in turn to tell(place, index), and the number of
+// each entry that points outside [from, to) to outside(index); false where the walk stops or the table
+// ends early.
+template <typename Entry, typename Tell, typename Outside>
+bool inFileOrder(filebytes::Window& bytes, uint64_t tableAt, uint64_t count, uint64_t from, uint64_t to,
+                 const Tell& tell, const Outside& outside) {
+    const std::unique_ptr<Entry[]> order(new Entry[count]), other(new Entry[count]);
+    uint64_t kept = 0;
+    const std::unique_ptr<uint64_t[]> piece(new uint64_t[kExrPiece]);
+    for (uint64_t i = 0; i < count; i += kExrPiece) {
+        const uint64_t n = std::min(kExrPiece, count - i);
+        if (uint64_t(bytes.copy(int64_t(tableAt + 8 * i), piece.get(), int64_t(8 * n))) != 8 * n)
+            return false;
+        for (uint64_t k = 0; k < n; ++k) {
+            const uint64_t place = qFromLittleEndian(piece[k]);
+            if (place >= from && place < to)
+                makeEntry(place, i + k, &order[kept++]);
+            else
+                outside(i + k);
+        }
+    }
     int bits = 1;
     while (bits < 64 && (to - 1) >> bits != 0)
         ++bits;
-    const int passes = (bits + 11) / 12, digit = (bits + passes - 1) / passes;
-    const Number mask = Number((uint64_t(1) << digit) - 1);
-    std::vector<Number> other(order.size());
+    const int passes = (bits + 7) / 8, digit = (bits + passes - 1) / passes;
+    const uint64_t mask = (uint64_t(1) << digit) - 1;
     std::vector<size_t> starts;
+    Entry* source = order.get();
+    Entry* target = other.get();
     for (int pass = 0; pass < passes; ++pass) {
         const int shift = pass * digit;
         starts.assign(size_t(mask) + 2, 0);
-        for (const Number place : order)
-            ++starts[((place >> shift) & mask) + 1];
+        for (uint64_t k = 0; k < kept; ++k)
+            ++starts[((placeOf(source[k]) >> shift) & mask) + 1];
         for (size_t d = 1; d < starts.size(); ++d)
             starts[d] += starts[d - 1];
-        for (const Number place : order) {
+        for (uint64_t k = 0; k < kept; ++k) {
             if (bytes.halted())
                 return false;
-            other[starts[(place >> shift) & mask]++] = place;
+            target[starts[(placeOf(source[k]) >> shift) & mask]++] = source[k];
         }
-        order.swap(other);
+        std::swap(source, target);
     }
-    for (const Number place : order)
-        tell(uint64_t(place));
+    for (uint64_t k = 0; k < kept; ++k)
+        tell(placeOf(source[k]), indexOf(source[k]));
     return true;
 }
 
@@ -606,7 +650,8 @@ bool inFileOrder(const std::vector<uint64_t>& places, uint64_t from, uint64_t to
 //
 // The blocks' headers are read in the order they stand in the file, each once, in blocks of the file
 // where they stand close together and alone where they stand apart: the walk costs the same for every
-// byte whatever the blocks' sizes and the table's order.
+// byte whatever the blocks' sizes and the table's order. A table in the file's order is read a piece at a
+// time beside its blocks; another one is read whole and sorted.
 template <typename Locate>
 SClaim exrBlocks(filebytes::Window& bytes, uint64_t tableAt, uint64_t count, int64_t headBytes,
                  bool uncompressed, EFault misfit, const Locate& locate) {
@@ -621,38 +666,58 @@ SClaim exrBlocks(filebytes::Window& bytes, uint64_t tableAt, uint64_t count, int
             return SExrBlock();
         return locate(bytes.data(int64_t(at)), at);
     };
-    std::vector<uint64_t> places(count);
-    bool whole = uint64_t(bytes.copy(int64_t(tableAt), places.data(), int64_t(8 * count))) == 8 * count;
-    for (uint64_t& place : places)
-        place = qFromLittleEndian(place);
+    // Of the entries of the table, the first that does not point at its own block (the block at its place
+    // says it is another, or the file does not hold it), and the first that does, but whose block does not
+    // fit; count for none. The table holds the picture whole where every entry points at its own block.
+    uint64_t untold = count, unfit = count;
+    bool following = true; // the blocks follow one another from the table's end on
+    uint64_t end = tableEnd;
+    // the block of entry `index` at `at`, told in the order of the file
+    const auto tell = [&](uint64_t at, uint64_t index) {
+        const SExrBlock block = locateAt(at);
+        if (!block.held || block.index != index)
+            untold = std::min(untold, index);
+        else if (!block.fits)
+            unfit = std::min(unfit, index);
+        following = following && at == end;
+        end = block.end;
+    };
+    const auto outside = [&untold](uint64_t index) { untold = std::min(untold, index); };
+    // the table a piece at a time, as long as its places rise, up to the first entry that decides
+    bool whole = true, rising = true;
+    {
+        const std::unique_ptr<uint64_t[]> piece(new uint64_t[kExrPiece]);
+        uint64_t last = 0;
+        for (uint64_t i = 0; rising && whole && untold == count && unfit == count && i < count;
+             i += kExrPiece) {
+            const uint64_t n = std::min(kExrPiece, count - i);
+            whole = uint64_t(bytes.copy(int64_t(tableAt + 8 * i), piece.get(), int64_t(8 * n))) == 8 * n;
+            for (uint64_t k = 0; whole && k < n && untold == count && unfit == count; ++k) {
+                const uint64_t place = qFromLittleEndian(piece[k]);
+                if (place < last) {
+                    rising = false;
+                    break;
+                }
+                last = place;
+                if (place >= tableEnd && place < size)
+                    tell(place, i + k);
+                else
+                    outside(i + k);
+            }
+        }
+    }
+    if (whole && !rising) {
+        untold = unfit = count;
+        following = true;
+        end = tableEnd;
+        whole = size <= UINT32_MAX && count <= UINT32_MAX
+                    ? inFileOrder<uint64_t>(bytes, tableAt, count, tableEnd, size, tell, outside)
+                    : inFileOrder<SExrEntry>(bytes, tableAt, count, tableEnd, size, tell, outside);
+    }
     if (whole) {
-        // each entry of the table: whether its place holds its own block (1), which fits (2)
-        std::vector<uint8_t> told(count, 0);
-        bool following = true; // the blocks follow one another from the table's end on
-        uint64_t end = tableEnd;
-        // the block at `at`, the table's own where the entry of the index it says it has points at it
-        const auto tell = [&](uint64_t at) {
-            const SExrBlock block = locateAt(at);
-            if (block.held && block.index < count && places[size_t(block.index)] == at)
-                told[size_t(block.index)] = uint8_t(1 | (block.fits ? 2 : 0));
-            following = following && at == end;
-            end = block.end;
-        };
-        if (std::is_sorted(places.begin(), places.end())) {
-            for (uint64_t i = 0; i < count && places[i] < size; ++i)
-                if (places[i] >= tableEnd)
-                    tell(places[i]);
-        } else if (size <= UINT32_MAX) {
-            inFileOrder<uint32_t>(places, tableEnd, size, bytes, tell);
-        } else {
-            inFileOrder<uint64_t>(places, tableEnd, size, bytes, tell);
-        }
-        for (uint64_t i = 0; whole && i < count; ++i) {
-            whole = places[i] >= tableEnd && (told[i] & 1) != 0;
-            if (whole && (told[i] & 2) == 0)
-                return fault(misfit);
-        }
-        if (whole)
+        if (unfit < untold)
+            return fault(misfit);
+        if (untold == count)
             return uncompressed && !following ? fault(misfit) : SClaim();
     }
     std::vector<bool> found(count, false);

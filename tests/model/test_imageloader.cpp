@@ -106,9 +106,10 @@ QByteArray withLastBlockMoved(const QByteArray& exr, int bytes) {
     return bytes >= 0 ? moved.insert(last, QByteArray(bytes, '\x5A')) : moved.remove(last + bytes, -bytes);
 }
 
-// An OpenEXR file whose blocks follow their table in the table's order, with the blocks standing in the file
-// the other way round and the table pointing at each where it now stands.
-QByteArray withBlocksReversed(const QByteArray& exr) {
+// An OpenEXR file whose blocks follow their table in the table's order, with the blocks from the table's
+// entry `from` on standing in the file the other way round and the table pointing at each where it now
+// stands.
+QByteArray withBlocksReversed(const QByteArray& exr, qsizetype from = 0) {
     const qsizetype table = exrTableAt(exr);
     quint64 first = 0;
     std::memcpy(&first, exr.constData() + table, 8);
@@ -122,7 +123,9 @@ QByteArray withBlocksReversed(const QByteArray& exr) {
         blocks.push_back(exr.mid(qsizetype(at), qsizetype(next - at)));
     }
     QByteArray reversed = exr.left(qsizetype(first));
-    for (qsizetype i = count - 1; i >= 0; --i) {
+    for (qsizetype i = 0; i < from; ++i)
+        reversed += blocks[size_t(i)];
+    for (qsizetype i = count - 1; i >= from; --i) {
         reversed = withNumber(reversed, table + 8 * i, quint64(reversed.size()), 8);
         reversed += blocks[size_t(i)];
     }
@@ -971,7 +974,8 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
     using testimg::ExrLayout;
     const QByteArray tiles = testimg::exrFile(tiny, ExrLayout::Tiles, 4),
                      oneTile = testimg::exrFile(tiny, ExrLayout::Tiles, 16),
-                     chroma = testimg::exrFile(testimg::colourRamp(14, 8), ExrLayout::LuminanceChroma);
+                     chroma = testimg::exrFile(testimg::colourRamp(14, 8), ExrLayout::LuminanceChroma),
+                     pixelTiles = testimg::exrFile(testimg::colourRamp(80, 60), ExrLayout::Tiles, 1);
     const QString misfit =
         "Die Bilddatei ist beschädigt: Eine ihrer Bildzeilen passt nicht zur Breite ihres Bildes.";
     const QString tileMisfit =
@@ -1041,6 +1045,11 @@ TEST_F(ImageLoaderTest, FilesTheDecoderWouldOverrunOrWalkForEverAreRefusedWithTh
         {"sound tiled backwards.exr", withBlocksReversed(tiles), ""},
         {"last tile a sample short backwards.exr", withBlocksReversed(withLastBlockCut(tiles, 16, 2)),
          tileMisfit},
+        // 4,800 tiles of a pixel, the last two the other way round in the file: the table rises to its
+        // last entry
+        {"sound in 4800 tiles, the last two turned.exr", withBlocksReversed(pixelTiles, 4798), "", 80},
+        {"4800 tiles, the last a sample short and turned.exr",
+         withBlocksReversed(withLastBlockCut(pixelTiles, 16, 2), 4798), tileMisfit, 80},
     };
     // each picture of levels opens; its last level's tile a sample short, or cut off, refuses it
     std::list<std::string> names;
