@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using apptest::AppTest;
 
 namespace {
@@ -101,6 +103,26 @@ QPoint handleCentre(QSlider* slider) {
         .center();
 }
 
+/// Gives a pair of inputs far closer together than the tenths of a second by which the slider tells quick
+/// inputs from slow ones: each try runs `before`, then the two inputs, and counts when the whole of it took
+/// less than 50 ms. A busy machine may hold the test between them; then, after `restMs` in which the slider
+/// forgets the pair, the pair is given again. Whether one came close enough.
+bool quickPair(int restMs, const std::function<void()>& before, const std::function<void()>& first,
+               const std::function<void()>& second) {
+    for (int tries = 0; tries < 20; ++tries) {
+        if (tries > 0)
+            QTest::qWait(restMs);
+        QElapsedTimer apart;
+        apart.start();
+        before();
+        first();
+        second();
+        if (apart.elapsed() < 50)
+            return true;
+    }
+    return false;
+}
+
 void drag(QSlider* slider, int dx) {
     const QPoint start = handleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, start);
@@ -175,11 +197,15 @@ TEST_F(AppTest, InnerSliderThrottlesKeysAndJumpsToClicks) {
     window.resize(300, 60);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    slider->SetValueInt(10);
     QSignalSpy updated(slider, &HDRSlider::valueUpdated);
     QSignalSpy finished(slider, &HDRSlider::controlFinished);
-    QTest::keyClick(slider->InnerSlider(), Qt::Key_Right);
-    QTest::keyClick(slider->InnerSlider(), Qt::Key_Right); // within 100 ms: swallowed
+    const auto right = [slider] { QTest::keyClick(slider->InnerSlider(), Qt::Key_Right); };
+    const auto from10 = [&] {
+        slider->SetValueInt(10);
+        updated.clear();
+        finished.clear();
+    };
+    ASSERT_TRUE(quickPair(250, from10, right, right)); // the second within 100 ms of the first: swallowed
     EXPECT_EQ(slider->GetValueInt(), 11);
     EXPECT_EQ(updated.count(), 1);
     EXPECT_EQ(finished.count(), 1);
@@ -205,37 +231,30 @@ TEST_F(AppTest, SliderSecondQuickPressResetsInTheLaterForm) {
     window.resize(300, 120);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // the value after two presses, and how far apart they were
-    auto pressTwice = [](HDRSlider* slider, int pauseMs, qint64* apartMs = nullptr) {
-        QTest::qWait(250); // well apart from the presses before
-        slider->SetValueInt(80);
-        QElapsedTimer apart;
-        for (int i = 0; i < 2; ++i) {
-            const QPoint at = handleCentre(slider->InnerSlider());
-            if (i == 1 && apartMs)
-                *apartMs = apart.elapsed();
-            QTest::mousePress(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
-            if (i == 0)
-                apart.start();
-            QTest::mouseRelease(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
-            if (i == 0 && pauseMs > 0)
-                QTest::qWait(pauseMs);
-        }
+    const auto press = [](HDRSlider* slider) {
+        const QPoint at = handleCentre(slider->InnerSlider());
+        QTest::mousePress(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    // the value after two presses far closer than a fifth of a second, each pair well apart from the
+    // presses before
+    const auto pressedQuickly = [&press](HDRSlider* slider) {
+        QTest::qWait(250);
+        const auto at80 = [slider] { slider->SetValueInt(80); };
+        const auto once = [&press, slider] { press(slider); };
+        EXPECT_TRUE(quickPair(250, at80, once, once));
         return slider->GetValueInt();
     };
-    // presses in a row, far closer than a fifth of a second: a busy machine may hold the test between
-    // them, and then the pair is pressed again
-    int quick = -1;
-    for (int tries = 0; tries < 20; ++tries) {
-        qint64 apartMs = 0;
-        quick = pressTwice(later, 0, &apartMs);
-        if (apartMs < 50)
-            break;
-    }
-    EXPECT_EQ(quick, 50); // back to the centre value
-    EXPECT_EQ(pressTwice(later, 300), 80);
+    EXPECT_EQ(pressedQuickly(later), 50); // back to the centre value
+    // two presses more than a fifth of a second apart leave the value
+    QTest::qWait(250);
+    later->SetValueInt(80);
+    press(later);
+    QTest::qWait(300);
+    press(later);
+    EXPECT_EQ(later->GetValueInt(), 80);
     lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
-    EXPECT_EQ(pressTwice(first, 0), 80); // the first program ignores it
+    EXPECT_EQ(pressedQuickly(first), 80); // the first program ignores it
 }
 
 TEST_F(AppTest, SliderDisabledHidesTheNumberAndStylesTheGroove) {

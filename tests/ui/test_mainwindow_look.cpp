@@ -204,7 +204,7 @@ TEST_P(MainWindowLookTest, WhatTheDesktopDoesNotOpenIsToldWithItsAddress) {
     const char* pageNotOpened =
         "Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:";
     w->show();
-    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(uitest::activate(w));
     uitest::resetQuestions();
 
     QTest::keyClick(w, Qt::Key_F1);
@@ -430,7 +430,7 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
         return box->NoButton();
     });
     w->show();
-    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(uitest::activate(w));
     HDRInfoDockWidget* info = w->m_pInfoDockWidget;
     info->setFloating(true);
     info->UpdateText("<p><a href=\"" + link.toHtmlEscaped() + "\">Hilfe</a></p>");
@@ -476,7 +476,7 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
         QFile::remove(handed);
         s_LauncherBoxes.clear();
         // the photographer is back in the window once the last message is closed
-        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(uitest::activate(w));
         pressF1();
         openTheHomepage();
         clickTheLink();
@@ -491,7 +491,7 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
             "sleep 0.05; n=$((n + 1)); done\nexit 3");
     QFile::remove(handed);
     s_LauncherBoxes.clear();
-    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(uitest::activate(w));
     bool returned = false;
     bool reentered = false;
     QTimer::singleShot(0, w, [&] { reentered = !returned; });

@@ -224,7 +224,7 @@ TEST_P(DocumentTest, AYesWhoseSaveWroteNoProjectKeepsTheWorkOnEveryRoad) {
             s_SaveAnswer.saveTo = saveTo;
             s_SaveAnswer.saveDialogs = 0;
             // the photographer works in the window again (the window system makes it the active one)
-            QApplication::setActiveWindow(w);
+            ASSERT_TRUE(uitest::activate(w));
             road.take();
             QApplication::processEvents();
             EXPECT_EQ(uitest::questions().asked, 1);

@@ -122,6 +122,32 @@ TEST_P(PanoramaViewTest, ResetDragAndWheel) {
     });
 }
 
+// A slow machine's first frame takes long, and the timer's interval, which is also the frame time of the
+// motion model, with it: whatever that time, the view glides out to its zoom without passing it, and a
+// drag's turn slows down frame by frame without turning round.
+TEST_P(PanoramaViewTest, TheViewGlidesAndSlowsDownAtAnyFrameTime) {
+    open([&] {
+        for (const float interval : {16.f, 300.f, 1201.f, 6000.f}) {
+            SCOPED_TRACE(interval);
+            m_pView->m_fFrameInterval = interval; // as a first frame of (interval - 1) / 1.5 ms sets it
+            m_pView->m_pResetButton->click();     // zoom 1.3, gliding to 1
+            drag(QPoint(150, 60));
+            const float sx = m_pView->m_fSpeedX;
+            ASSERT_NE(sx, 0.f);
+            float zoom = m_pView->m_fZoom, speed = std::abs(sx);
+            for (int frame = 0; frame < 20; ++frame) {
+                m_pView->calcView();
+                ASSERT_GT(m_pView->m_fSpeedX * sx, 0.f) << "frame " << frame;
+                ASSERT_LE(std::abs(m_pView->m_fSpeedX), speed) << "frame " << frame;
+                ASSERT_LE(m_pView->m_fZoom, zoom) << "frame " << frame;
+                ASSERT_GE(m_pView->m_fZoom, 1.f - 1e-5f) << "frame " << frame;
+                zoom = m_pView->m_fZoom;
+                speed = std::abs(m_pView->m_fSpeedX);
+            }
+        }
+    });
+}
+
 // An invert button writes "panorama.ini" at once; the next opening reads it back into the buttons.
 TEST_P(PanoramaViewTest, MouseDirectionsPersist) {
     open([&] {

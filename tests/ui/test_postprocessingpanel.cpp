@@ -887,22 +887,24 @@ TEST_P(PostProcessingPanelTest, TheWheelScrollsThePanelAndChangesOnlyTheControlW
         ASSERT_TRUE(under == c.widget || c.widget->isAncestorOf(under));
         const int value = c.value(), scrolled = bar->value();
         const int towards = scrolled < bar->maximum() ? -120 : 120; // down the panel where it goes on
+        // the photographer works in the window: a thumbnail's progress window may have taken its activation
+        ASSERT_TRUE(uitest::activate(m_pWindow.get()));
         for (int notch = 0; notch < 2; ++notch) {
             uitest::turnWheel(c.widget, middle, towards);
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(c.value(), value) << "the wheel changed a filter";
         EXPECT_NE(bar->value(), scrolled) << "the panel did not scroll";
-        EXPECT_FALSE(c.widget->hasFocus()) << "the wheel gave the control the focus";
+        // the window's focus child, which holds even when a progress window took the activation meanwhile
+        EXPECT_NE(m_pWindow->focusWidget(), c.widget) << "the wheel gave the control the focus";
     }
     // A click puts the focus on the value box; the wheel now changes its value and leaves the panel.
     QSpinBox* box = strength->SpinBox();
     area->ensureWidgetVisible(box, 0, area->viewport()->height() / 2);
     QCoreApplication::processEvents();
     const QPoint middle = box->rect().center();
-    QTest::mouseClick(m_pWindow->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      box->mapTo(m_pWindow.get(), middle));
-    ASSERT_TRUE(box->hasFocus());
+    uitest::clickThroughWindow(box, middle);
+    ASSERT_TRUE(uitest::settles([box] { return box->hasFocus(); }));
     const int value = box->value(), scrolled = bar->value();
     uitest::turnWheel(box, middle, 120);
     QCoreApplication::processEvents();

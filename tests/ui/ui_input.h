@@ -1,7 +1,9 @@
 #pragma once
 // Input as the user gives it to the panels: a slider left at a value, a group box's title check box
 // clicked, a link of a text clicked, a command chosen from the menu bar, the mouse wheel turned over a
-// widget, a window closed from its title bar.
+// widget, a click through a window the window system makes the active one, a window closed from its title
+// bar. What input brings about is waited for under one generous ceiling: a busy machine may run the
+// thumbnails' and the progress windows' events between two inputs.
 
 #include "hdrslider.h"
 
@@ -24,6 +26,36 @@
 #include <optional>
 
 namespace uitest {
+
+/// The ceiling of every wait for what input or work brings about (a focus, an active window, a finished
+/// calculation): far beyond what a machine held to a tenth of a processor takes, so that it is reached only
+/// when the state never comes. A wait ends as soon as the state holds.
+inline constexpr int kSettleMs = 120000;
+
+/// Waits, under the ceiling, until the condition holds; whether it holds at the end.
+template <class Condition>
+bool settles(Condition condition) {
+    return QTest::qWaitFor(condition, kSettleMs);
+}
+
+/// Makes the widget's window the active one, as the window system does when the photographer clicks into
+/// it or comes back to it, and waits until it is; whether it is. (A progress window that showed and closed
+/// leaves no window active on the offscreen platform, where no window manager hands the activation back.)
+inline bool activate(QWidget* widget) {
+    QWidget* top = widget->window();
+    if (!top->isActiveWindow())
+        top->activateWindow();
+    return settles([top] { return top->isActiveWindow(); });
+}
+
+/// Clicks a point of a widget as the window system hands the photographer's click to the widget's window:
+/// the window is made the active one, then the press and release reach it, which finds the widget under
+/// the pointer.
+inline void clickThroughWindow(QWidget* widget, QPoint at) {
+    QWidget* top = widget->window();
+    activate(top);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, at));
+}
 
 /// Sets a slider as the user leaves it: the value, then the release report.
 inline void userSets(HDRSlider* slider, float fraction) {

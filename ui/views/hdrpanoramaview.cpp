@@ -26,12 +26,15 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float kHalfPi = 1.5707963f;
 constexpr float kPi = 3.14159265f;
+// The longest frame time the motion model steps by (see calcView).
+constexpr float kLongestFrameMs = 300.f;
 
 QString settingsFile() { return lumivo::userFolder() + "panorama.ini"; }
 
@@ -235,7 +238,11 @@ void HDRPanoramaView::calcView() {
     if (std::fabs(z0 - m_fZoomTarget) < 0.01f && std::fabs(m_fSpeedX) < 0.0001f &&
         std::fabs(m_fSpeedY) < 0.0001f && !m_bForceUpdate && !m_bAutomatic)
         return; // nothing moves: no frame
-    const float T = m_fFrameInterval;
+    // The frame time of the motion model, at most 300 ms: a slow machine's first frame sets a long timer
+    // interval, and over 300 ms a frame's zoom step would overshoot its target; over 600 ms each overshoot
+    // would be larger than the last, until the zoom fell below zero, and the damping would turn the speeds
+    // round.
+    const float T = std::min(m_fFrameInterval, kLongestFrameMs);
     m_fYaw += m_fSpeedX * T / 30.f;
     m_fPitch += m_fSpeedY * T / 30.f;
     if (m_fPitch <= -kHalfPi) {
