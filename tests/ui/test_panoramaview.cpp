@@ -126,11 +126,13 @@ TEST_P(PanoramaViewTest, ResetDragAndWheel) {
 // motion model, with it: whatever that time, the view glides out to its zoom without passing it, and a
 // drag's turn slows down frame by frame without turning round.
 TEST_P(PanoramaViewTest, TheViewGlidesAndSlowsDownAtAnyFrameTime) {
-    open([&] {
-        for (const float interval : {16.f, 300.f, 1201.f, 6000.f}) {
-            SCOPED_TRACE(interval);
-            m_pView->m_fFrameInterval = interval; // as a first frame of (interval - 1) / 1.5 ms sets it
-            m_pView->m_pResetButton->click();     // zoom 1.3, gliding to 1
+    for (const float interval : {16.f, 300.f, 1201.f, 6000.f}) {
+        SCOPED_TRACE(interval);
+        // every frame costs (interval - 1) / 1.5 ms: the first one, drawn as the view shows, sets the timer
+        HDRPanoramaView::SetFrameTimeForTest((interval - 1.f) / 1.5f);
+        open([&] {
+            EXPECT_FLOAT_EQ(m_pView->m_fFrameInterval, interval);
+            m_pView->m_pResetButton->click(); // zoom 1.3, gliding to 1
             drag(QPoint(150, 60));
             const float sx = m_pView->m_fSpeedX;
             ASSERT_NE(sx, 0.f);
@@ -144,8 +146,9 @@ TEST_P(PanoramaViewTest, TheViewGlidesAndSlowsDownAtAnyFrameTime) {
                 zoom = m_pView->m_fZoom;
                 speed = std::abs(m_pView->m_fSpeedX);
             }
-        }
-    });
+        });
+    }
+    HDRPanoramaView::SetFrameTimeForTest(-1.f);
 }
 
 // An invert button writes "panorama.ini" at once; the next opening reads it back into the buttons.

@@ -35,6 +35,7 @@ constexpr float kHalfPi = 1.5707963f;
 constexpr float kPi = 3.14159265f;
 // The longest frame time the motion model steps by (see calcView).
 constexpr float kLongestFrameMs = 300.f;
+float s_fFrameTimeForTest = -1.f; // GUI thread only
 
 QString settingsFile() { return lumivo::userFolder() + "panorama.ini"; }
 
@@ -143,6 +144,8 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRInfoDialog(parent) {
     resetClicked();
     m_iAutoCounter = 0;
 }
+
+void HDRPanoramaView::SetFrameTimeForTest(float ms) { s_fFrameTimeForTest = ms; }
 
 void HDRPanoramaView::showEvent(QShowEvent* event) {
     m_bForceUpdate = true;
@@ -276,6 +279,7 @@ void HDRPanoramaView::calcView() {
         HDRPixmapCreator creator(&picture);
         m_pViewLabel->setPixmap(creator.m_Pixmap);
     }
-    m_pViewLabel->m_fCalcTime = float(MP_UI_CalcTimeDifference(t0));
+    const float took = float(MP_UI_CalcTimeDifference(t0));
+    m_pViewLabel->m_fCalcTime = s_fFrameTimeForTest >= 0.f ? s_fFrameTimeForTest : took;
     m_bForceUpdate = false;
 }

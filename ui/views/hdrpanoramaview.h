@@ -51,6 +51,9 @@ class HDRPanoramaView : public HDRInfoDialog {
     using ResultSource = std::function<bool(const unsigned short*& buffer, int& width, int& height)>;
 
     explicit HDRPanoramaView(QWidget* parent);
+    /// The milliseconds every frame is taken to have cost, in place of the clock's (negative: the clock's),
+    /// for a test that stands in for a slow machine.
+    static void SetFrameTimeForTest(float ms);
     void SetResultSource(ResultSource source) { m_ResultSource = std::move(source); }
 
     panoviewQScrollArea* m_pScrollArea = nullptr;
