@@ -556,10 +556,11 @@ TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
         const bool soundPicture = sound.contains(name);
         EXPECT_TRUE(soundPicture ? bitmap && !loader.IsDamaged(1) : !bitmap || loader.IsDamaged(1));
         CExposure exposure;
-        if (!exposure.Load(crashers.filePath(name), bitmap) && bitmap)
-            FreeImage_Unload(bitmap);
+        exposure.Load(crashers.filePath(name), bitmap); // takes its size; the bitmap stays here
         QMap<unsigned, QString> titles, tables;
         exposure.GetExif(titles, tables);
+        if (bitmap)
+            FreeImage_Unload(bitmap);
         if (soundPicture) {
             EXPECT_FALSE(tables.isEmpty());
         }
