@@ -69,6 +69,7 @@ QString RefusedText(const claimedsize::SClaim& claim) {
     case claimedsize::FAULT_TILE_MISFIT:
         return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt: Eine ihrer Kacheln "
                                                        "passt nicht zur Größe ihres Bildes."));
+    case claimedsize::FAULT_NO_MEMORY: return lumivo::NoMemoryText();
     case claimedsize::FAULT_STOPPED: // no refusal: the file was not read (Admit)
     case claimedsize::FAULT_NONE: break;
     }
@@ -152,6 +153,8 @@ SAdmission Admit(QString const& path, SRead const& read) {
         // decode a picture far larger than the file's bytes
         std::printf("Refused: %s\n", name.constData());
         admitted.refusal = RefusedText(admitted.claim);
+        if (admitted.claim.fault == claimedsize::FAULT_NO_MEMORY)
+            admitted.fault = decodeapart::Fault::Memory;
     } else {
         const bool keepHeader = read.keepHeader && read.keepHeader(type);
         admitted.refusal =

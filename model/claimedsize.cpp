@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -1073,15 +1074,20 @@ SClaim Read(const QString& path, FREE_IMAGE_FORMAT format) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    switch (format) {
-    case FIF_PICT: return pictClaim(path, file);
-    case FIF_PCX: return pcxClaim(path);
-    case FIF_TARGA: return targaClaim(file);
-    case FIF_LBM: return iffClaim(file);
-    case FIF_JPEG: return jpegClaim(file, 0);
-    case FIF_EXR: return exrClaim(file);
-    case FIF_PSD: return psdClaim(path);
-    default: return {};
+    try {
+        switch (format) {
+        case FIF_PICT: return pictClaim(path, file);
+        case FIF_PCX: return pcxClaim(path);
+        case FIF_TARGA: return targaClaim(file);
+        case FIF_LBM: return iffClaim(file);
+        case FIF_JPEG: return jpegClaim(file, 0);
+        case FIF_EXR: return exrClaim(file);
+        case FIF_PSD: return psdClaim(path);
+        default: return {};
+        }
+    } catch (const std::bad_alloc&) {
+        // the tables a walk sorts grow with what the file claims
+        return fault(FAULT_NO_MEMORY);
     }
 }
 

@@ -41,6 +41,9 @@ enum EFault {
     FAULT_PARTS_OR_DEEP,
     /// A tile of its picture does not hold exactly the pixels of its place in the picture.
     FAULT_TILE_MISFIT,
+    /// No fault known of the file's: the walk over it needed more memory than the program has (a table of
+    /// hundreds of millions of blocks).
+    FAULT_NO_MEMORY,
     /// No fault of the file's: the walk over it stopped, as the program ends or the reads of the calling
     /// thread were called off (decodeapart::Stopping tells which); it was not read to its end.
     FAULT_STOPPED,

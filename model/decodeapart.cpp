@@ -643,12 +643,6 @@ struct SDecoding {
     SDecoding& operator=(const SDecoding&) = delete;
 };
 
-QString noMemoryText() {
-    return trLoad(QT_TRANSLATE_NOOP("CLoadThread",
-                                    "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als "
-                                    "ein Bild belegen darf."));
-}
-
 QString unreadableText() {
     return trLoad(QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder hat unlesbare Daten geschickt."));
 }
@@ -743,7 +737,7 @@ FREE_IMAGE_FORMAT FileType(QByteArray const& path, QString* failure, Fault* faul
     if (outcome.said.typed && whole)
         return outcome.said.type;
     if (outcome.said.noMemory && whole)
-        return fail(Fault::Memory, noMemoryText());
+        return fail(Fault::Memory, lumivo::NoMemoryText());
     QString why;
     const Fault kind = endedCause(outcome, status, &why);
     return fail(kind, why);
@@ -784,7 +778,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     if (outcome.overran || outcome.said.garbled || WIFSIGNALED(status))
         return ended(status);
     if (outcome.said.noMemory && WEXITSTATUS(status) == 0)
-        return fail(Fault::Memory, noMemoryText());
+        return fail(Fault::Memory, lumivo::NoMemoryText());
     if (outcome.said.nothing && WEXITSTATUS(status) == 0)
         return fail(Fault::NoPicture,
                     trLoad(QT_TRANSLATE_NOOP("CLoadThread",

@@ -13,4 +13,11 @@ namespace lumivo {
 /// its argument in the class's own context and passes over the text inside, hence the name.
 inline QString trLoad(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 
+/// A file whose read needs more memory than the program may give it.
+inline QString NoMemoryText() {
+    return trLoad(QT_TRANSLATE_NOOP("CLoadThread",
+                                    "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als "
+                                    "ein Bild belegen darf."));
+}
+
 } // namespace lumivo

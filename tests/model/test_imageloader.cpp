@@ -33,6 +33,7 @@
 #include <mutex>
 #include <utility>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1519,6 +1520,58 @@ void holdWalk() {
 }
 
 } // namespace
+
+#if !defined(__SANITIZE_ADDRESS__) // the sanitizer reserves its shadow memory as address space
+// An OpenEXR file of 20000 x 20000 tiles of one pixel (a sparse file of 14 GB, its table of 3.2 GB all but
+// two entries of nothing) whose second entry points back before its first: the walk sorts the table by the
+// places of its blocks, in memory that grows with the number the file claims. Where there is not as much,
+// the file is refused for want of memory; the program goes on.
+TEST_F(ImageLoaderTest, AnOpenExrTableTooLargeForTheMemoryIsRefusedForWantOfIt) {
+    const QByteArray two = testimg::exrFile(testimg::colourRamp(2, 1), testimg::ExrLayout::Tiles, 1);
+    const qsizetype table = exrTableAt(two);
+    quint64 first = 0, second = 0;
+    std::memcpy(&first, two.constData() + table, 8);
+    std::memcpy(&second, two.constData() + table + 8, 8);
+    constexpr quint64 kSide = 20000, kTiles = kSide * kSide;
+    QByteArray header = two.left(table);
+    for (const char* window : {"dataWindow", "displayWindow"}) {
+        const qsizetype box =
+            header.indexOf(QByteArray(window) + '\0' + "box2i") + qsizetype(strlen(window)) + 11;
+        header = withNumber(withNumber(header, box + 8, kSide - 1, 4), box + 12, kSide - 1, 4);
+    }
+    const quint64 tableEnd = quint64(table) + 8 * kTiles;
+    const QString path = file("tiles.exr");
+    QFile exr(path);
+    ASSERT_TRUE(exr.open(QIODevice::WriteOnly));
+    exr.write(header);
+    const QByteArray entries = withNumber(QByteArray(16, '\0'), 0, tableEnd, 8); // the second points at 0
+    exr.write(entries);
+    ASSERT_TRUE(exr.seek(qint64(tableEnd)));
+    exr.write(two.mid(qsizetype(first), qsizetype(second - first))); // the first tile's block
+    ASSERT_TRUE(exr.resize(qint64(tableEnd + kTiles * 26))); // as many bytes as the blocks of the tiles
+    exr.close();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr rlim_t kMost = rlim_t(6) << 30;
+        const rlimit limit = {kMost, kMost};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(100);
+        try {
+            ::_exit(int(claimedsize::Read(path, FIF_EXR).fault));
+        } catch (...) { // not the test's own end: the child's is here
+            ::_exit(101);
+        }
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), int(claimedsize::FAULT_NO_MEMORY));
+    claimedsize::SClaim wanting;
+    wanting.fault = claimedsize::FAULT_NO_MEMORY;
+    EXPECT_EQ(admission::RefusedText(wanting),
+              "Das Lesen dieses Bildes braucht mehr Arbeitsspeicher, als ein Bild belegen darf.");
+}
+#endif
 
 // The walk over a file before the library decodes it looks between its blocks whether the program ends
 // or its thread's reads are called off, and stops at once. Large hostile files that a whole walk refuses
