@@ -362,8 +362,6 @@ class CGate : public QObject {
         const QEvent::Type type = pointer->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             s_bPressInGate = true;
-        else if (type == QEvent::MouseButtonRelease && pointer->buttons() == Qt::NoButton)
-            s_bPressInGate = false;
         if (menu) {
             // the open menu takes the pointer, wherever it is; a release on an entry chooses it
             QAction* entry = type == QEvent::MouseButtonRelease ? menuEntryReleased(pointer) : nullptr;
@@ -386,13 +384,28 @@ class CGate : public QObject {
 };
 
 /// The gate in place for a wait.
+/// Notes of a press of a mouse button outside every wait that it did not come through the gate (the gate
+/// notes its own, which it sees first): a press the gate let through may be released after the
+/// calculation, where no gate sees the release, and a drag begun later is the photographer's own.
+class CPressWatch : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            s_bPressInGate = s_iWaiting > 0;
+        return false;
+    }
+};
+
 class CGateScope {
   public:
     CGateScope(EWork work, QWidget* outerModal)
         : m_work(std::exchange(s_eWork, work)), m_outer(std::exchange(s_pOuterModal, outerModal)) {
         static QPointer<CGate> s_gate;
-        if (!s_gate)
+        if (!s_gate) {
             s_gate = new CGate(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(new CPressWatch(s_gate));
+        }
         m_gate = s_gate;
         ++s_iWaiting;
         QCoreApplication::instance()->installEventFilter(m_gate);
