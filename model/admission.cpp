@@ -142,13 +142,17 @@ SAdmission Admit(QString const& path, SRead const& read) {
     admitted.type = type;
     if (read.typeOnly)
         return admitted;
-    admitted.claim = claimedsize::Read(path, type);
-    if (admitted.claim.fault == claimedsize::FAULT_STOPPED) {
-        // the walk over the file stopped, as a read in the helper does: told so, not as damage
-        admitted.fault = decodeapart::Stopping(&admitted.refusal);
-        if (admitted.fault == decodeapart::Fault::None)
-            return Admit(path, read); // the program's end was called off meanwhile
-    } else if (admitted.claim.fault != claimedsize::FAULT_NONE) {
+    // The walk over the file stopped, as a read in the helper does: told so, not as damage; a walk stopped
+    // by the program's end that was called off meanwhile walks the file again.
+    bool stopped = false;
+    do {
+        admitted.claim = claimedsize::Read(path, type);
+        stopped = admitted.claim.fault == claimedsize::FAULT_STOPPED;
+        admitted.fault = stopped ? decodeapart::Stopping(&admitted.refusal) : decodeapart::Fault::None;
+    } while (stopped && admitted.fault == decodeapart::Fault::None);
+    if (stopped)
+        return admitted;
+    if (admitted.claim.fault != claimedsize::FAULT_NONE) {
         // the library would write past its memory (a Photoshop file's rows among them), walk for ever or
         // decode a picture far larger than the file's bytes
         std::printf("Refused: %s\n", name.constData());
