@@ -102,18 +102,20 @@ struct SExifEntry {
     QByteArray value;
 };
 
+/// The four bytes of v, the lowest first, as an Exif block of Intel order holds a number.
+inline QByteArray le32(unsigned v) {
+    QByteArray b;
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
 /// A JPEG file as a camera writes it, with an Exif segment before the picture: the main directory holds the
 /// maker "Acme" and the model "Acme Fotocam 7" and the given entries, the Exif directory it points to an
 /// exposure time of 1/125 s, ISO 200 and the given entries (a given entry of one of those tags stands in its
 /// place), each directory in the order of its tags. The picture is the given JPEG's.
 inline QByteArray withExif(const QByteArray& jpeg, std::vector<SExifEntry> main,
                            std::vector<SExifEntry> exif) {
-    const auto u32 = [](unsigned v) {
-        QByteArray b;
-        for (int i = 0; i < 4; ++i)
-            b.append(char((v >> (8 * i)) & 0xFF));
-        return b;
-    };
     // the camera's own entries, where the given ones do not stand in their place
     const auto add = [](std::vector<SExifEntry>& entries, const SExifEntry& e) {
         if (std::none_of(entries.begin(), entries.end(),
@@ -123,7 +125,7 @@ inline QByteArray withExif(const QByteArray& jpeg, std::vector<SExifEntry> main,
     add(main, {0x010F, 2, 5, QByteArray("Acme\0", 5)});
     add(main, {0x0110, 2, 15, QByteArray("Acme Fotocam 7\0", 15)});
     add(main, {0x8769, 4, 1, QByteArray()}); // the Exif directory, placed below
-    add(exif, {0x829A, 5, 1, u32(1) + u32(125)});
+    add(exif, {0x829A, 5, 1, le32(1) + le32(125)});
     add(exif, {0x8827, 3, 1, QByteArray("\xC8\0", 2)});
     const auto byTag = [](const SExifEntry& a, const SExifEntry& b) { return a.tag < b.tag; };
     std::stable_sort(main.begin(), main.end(), byTag);
@@ -140,22 +142,22 @@ inline QByteArray withExif(const QByteArray& jpeg, std::vector<SExifEntry> main,
         for (const SExifEntry& e : entries) {
             out.append(char(e.tag & 0xFF)).append(char(e.tag >> 8));
             out.append(char(e.type & 0xFF)).append(char(e.type >> 8));
-            out += u32(e.count);
+            out += le32(e.count);
             if (e.tag == 0x8769 && e.value.isEmpty()) {
-                out += u32(exifPointer);
+                out += le32(exifPointer);
             } else if (e.value.size() <= 4) {
                 out += e.value + QByteArray(4 - int(e.value.size()), '\0');
             } else {
-                out += u32(dataAt + unsigned(data.size()));
+                out += le32(dataAt + unsigned(data.size()));
                 data += e.value;
                 if (data.size() % 2)
                     data.append('\0');
             }
         }
-        return out + u32(0);
+        return out + le32(0);
     };
     QByteArray tiff("II*\0", 4);
-    tiff += u32(mainAt);
+    tiff += le32(mainAt);
     tiff += directory(main, exifAt);
     tiff += directory(exif, 0);
     tiff += data;

@@ -16,6 +16,7 @@
 #include "imageloader.h"
 #include "modelservices.h"
 #include "stoppinghelper.h"
+#include "ui_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -544,24 +545,18 @@ TEST_P(ExifDockTest, ABracketWithLongMakerNotesOpensAsTheSameBracketWithout) {
 // they are.
 TEST_P(ExifDockTest, ValuesTheLibraryCannotWordLeaveTheBracketAndAreMarkedInTheDock) {
     const QStringList paths = writeBracket("bracket", 240, 160);
-    const auto u32 = [](unsigned v) {
-        QByteArray b;
-        for (int i = 0; i < 4; ++i)
-            b.append(char((v >> (8 * i)) & 0xFF));
-        return b;
-    };
-    const QByteArray trap = u32(0x80000000u) + u32(0xFFFFFFFFu);
+    const QByteArray trap = testimg::le32(0x80000000u) + testimg::le32(0xFFFFFFFFu);
     const struct {
         std::vector<testimg::SExifEntry> main, exif;
         int section; // of the marked value: the main directory's (0) or the Exif directory's (1)
         const char* time;
     } frames[] = {
-        {{}, {{0x829A, 5, 1, u32(1) + u32(500)}, {0x9204, 10, 1, trap}}, 1, "1/500 sec"},
+        {{}, {{0x829A, 5, 1, testimg::le32(1) + testimg::le32(500)}, {0x9204, 10, 1, trap}}, 1, "1/500 sec"},
         {{{0x011A, 5, 1, trap}},
-         {{0x829A, 5, 1, u32(1) + u32(125)}, {0x8827, 3, 0, QByteArray()}},
+         {{0x829A, 5, 1, testimg::le32(1) + testimg::le32(125)}, {0x8827, 3, 0, QByteArray()}},
          0,
          "1/120 sec"},
-        {{}, {{0x829A, 5, 1, u32(1) + u32(30)}, {0x9201, 10, 1, trap}}, 1, "1/30 sec"},
+        {{}, {{0x829A, 5, 1, testimg::le32(1) + testimg::le32(30)}, {0x9201, 10, 1, trap}}, 1, "1/30 sec"},
     };
     for (int i = 0; i < 3; ++i) {
         QFile file(paths[i]);
@@ -586,8 +581,8 @@ TEST_P(ExifDockTest, ValuesTheLibraryCannotWordLeaveTheBracketAndAreMarkedInTheD
         ASSERT_GE(row, 0);
         clickPicture(row);
         const QString name = QFileInfo(paths[i]).fileName();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->windowTitle().endsWith(": " + name); }, 60000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->Section(frames[i].section)->isHidden(); }, 60000));
+        ASSERT_TRUE(uitest::settles([&] { return dock->windowTitle().endsWith(": " + name); }));
+        ASSERT_TRUE(uitest::settles([&] { return !dock->Section(frames[i].section)->isHidden(); }));
         const QString marked = dock->Browser(frames[i].section)->toPlainText();
         EXPECT_EQ(marked.count(mark), 1) << marked.toStdString();
         EXPECT_TRUE(dock->Browser(0)->toPlainText().contains("Acme Fotocam 7"));
@@ -628,7 +623,7 @@ TEST_P(ExifDockTest, APictureAProjectHoldsThatIsRefusedNowNamesTheCause) {
         }
         clickPicture(dark);
         EXPECT_TRUE(dock->windowTitle().endsWith(": " + QFileInfo(paths[0]).fileName()));
-        ASSERT_TRUE(QTest::qWaitFor([dock] { return !dock->NoMetadataLabel()->isHidden(); }, 60000));
+        ASSERT_TRUE(uitest::settles([dock] { return !dock->NoMetadataLabel()->isHidden(); }));
         EXPECT_EQ(dock->NoMetadataLabel()->text(), cause);
         EXPECT_EQ(dock->NoMetadataLabel()->visibleRegion().boundingRect(), dock->NoMetadataLabel()->rect());
     }
@@ -663,7 +658,7 @@ TEST_P(ExifDockTest, APictureAProjectHoldsWhoseFileIsEmptyNowIsToldAsEmpty) {
         ASSERT_GE(row, 0);
         clickPicture(row);
         EXPECT_TRUE(dock->windowTitle().endsWith(": " + QFileInfo(path).fileName()));
-        ASSERT_TRUE(QTest::qWaitFor([dock] { return !dock->NoMetadataLabel()->isHidden(); }, 60000));
+        ASSERT_TRUE(uitest::settles([dock] { return !dock->NoMetadataLabel()->isHidden(); }));
         EXPECT_EQ(dock->NoMetadataLabel()->text(), "The file is empty.");
         EXPECT_EQ(dock->NoMetadataLabel()->visibleRegion().boundingRect(), dock->NoMetadataLabel()->rect());
     }
@@ -683,7 +678,7 @@ TEST_P(ExifDockTest, ReadsUnderWayAreOneAFileAndEndWithTheDock) {
     reopenAsProject();
     HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
     m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitFor([dock] { return dock->ReadsUnderWay() == 0; }, 60000)); // the master's
+    ASSERT_TRUE(uitest::settles([dock] { return dock->ReadsUnderWay() == 0; })); // the master's
     const int dark = rowOf(paths[0]), bright = rowOf(paths[2]);
     ASSERT_GE(dark, 0);
     ASSERT_GE(bright, 0);
@@ -697,13 +692,11 @@ TEST_P(ExifDockTest, ReadsUnderWayAreOneAFileAndEndWithTheDock) {
         clickPicture(dark);   // the dark picture, whose read is under way
         EXPECT_EQ(dock->ReadsUnderWay(), 2);
         // the helpers end (those that start in the meantime too)
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (pid_t pid : helper.Pids())
-                    ::kill(pid, SIGKILL);
-                return dock->ReadsUnderWay() == 0;
-            },
-            60000));
+        ASSERT_TRUE(uitest::settles([&] {
+            for (pid_t pid : helper.Pids())
+                ::kill(pid, SIGKILL);
+            return dock->ReadsUnderWay() == 0;
+        }));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
     }
@@ -720,7 +713,7 @@ TEST_P(ExifDockTest, ReadsUnderWayAreOneAFileAndEndWithTheDock) {
     waiting.SetFilePath(other);
     SHangingHelper helper(m_dir.path());
     dock->UpdateExif(&waiting);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return helper.Alive(); }, 60000));
+    ASSERT_TRUE(uitest::settles([&] { return helper.Alive(); }));
     helper.Restore(); // the real helper for the next read; the one under way keeps its hanging helper
     dock->UpdateExif(&done);
     // read, and not taken: the event loop does not run

@@ -126,6 +126,9 @@ TEST_P(PanoramaViewTest, ResetDragAndWheel) {
 // motion model, with it: whatever that time, the view glides out to its zoom without passing it, and a
 // drag's turn slows down frame by frame without turning round.
 TEST_P(PanoramaViewTest, TheViewGlidesAndSlowsDownAtAnyFrameTime) {
+    const struct SMeasured {
+        ~SMeasured() { HDRPanoramaView::SetFrameTimeForTest(-1.f); } // the clock's again, whatever failed
+    } measured;
     for (const float interval : {16.f, 300.f, 1201.f, 6000.f}) {
         SCOPED_TRACE(interval);
         // every frame costs (interval - 1) / 1.5 ms: the first one, drawn as the view shows, sets the timer
@@ -148,7 +151,6 @@ TEST_P(PanoramaViewTest, TheViewGlidesAndSlowsDownAtAnyFrameTime) {
             }
         });
     }
-    HDRPanoramaView::SetFrameTimeForTest(-1.f);
 }
 
 // An invert button writes "panorama.ini" at once; the next opening reads it back into the buttons.

@@ -876,7 +876,9 @@ class CPressDuring {
 
   private:
     static void tap(const SMessage& message) {
-        CPressDuring* current = s_pCurrent;
+        CPressDuring* current = s_pCurrent.load();
+        if (!current)
+            return; // a report from a calculation thread as the press ended
         if (current->m_previous)
             current->m_previous(message); // the fixture's pacing
         if (message.text != current->m_line || current->m_bPressed.exchange(true))
@@ -884,7 +886,7 @@ class CPressDuring {
         QMetaObject::invokeMethod(
             qApp, [current] { current->m_press(); }, Qt::QueuedConnection);
     }
-    static inline CPressDuring* s_pCurrent = nullptr;
+    static inline std::atomic<CPressDuring*> s_pCurrent{nullptr};
     QString m_line;
     std::function<void()> m_press;
     std::atomic<bool> m_bPressed{false};
