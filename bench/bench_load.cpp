@@ -542,11 +542,6 @@ BENCHMARK(BM_CheckJpegBeforeDecode)
     ->ArgName("grainy")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckWorstBeforeDecode)
-    ->DenseRange(0, 15)
-    ->ArgName("file")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Arg(0)->Arg(1)->ArgName("allthreads")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPreviewLuminance)
     ->Arg(0)
@@ -603,6 +598,12 @@ int main(int argc, char** argv) {
     writeWorst();
     writeSoundExr();
     writeTiffBracket();
+    // the sound OpenEXR file and every worst file written
+    benchmark::RegisterBenchmark("BM_CheckWorstBeforeDecode", BM_CheckWorstBeforeDecode)
+        ->DenseRange(0, int(g_worst.size()))
+        ->ArgName("file")
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -127,7 +127,6 @@ SAdmission Admit(QString const& path, SRead const& read) {
         return admitted; // probing a pipe or a device would block the reader
     // nothing to ask a helper of: the empty file is told as such, whatever its name
     if (QFileInfo(path).size() == 0) {
-        admitted.empty = true;
         admitted.refusal = EmptyText();
         return admitted;
     }

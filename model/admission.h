@@ -22,7 +22,6 @@ namespace admission {
 struct SAdmission {
     FREE_IMAGE_FORMAT type = FIF_UNKNOWN;    ///< what the file is read as (FIF_UNKNOWN: no picture)
     FREE_IMAGE_FORMAT content = FIF_UNKNOWN; ///< what its content alone tells (FIF_UNKNOWN: none, or unasked)
-    bool empty = false;                      ///< the file holds no byte (refused as such, nothing asked)
     claimedsize::SClaim claim;  ///< what the file's own header and its Exif directories claim
     FIBITMAP* header = nullptr; ///< the library's header when it was asked for and the file is admitted
     QString refusal;            ///< empty when the file may be decoded, else the note the user reads

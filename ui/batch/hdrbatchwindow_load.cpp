@@ -181,11 +181,10 @@ void HDRBatchLoadThread::run() {
     }
     // a file of no picture format by its content that was taken by its name: whatever its reading said, it
     // holds no picture (unless it holds no byte or its own header was refused, or nothing could tell its
-    // type or read it)
+    // type or read it: an empty file is refused untyped)
     const bool typed = format != FIF_UNKNOWN || admitted.refusal.isEmpty();
-    m_bNoPicture = !m_pBitmap && !m_iOpenError && typed && !admitted.empty &&
-                   m_Fault != decodeapart::Fault::HelperMissing &&
-                   admitted.claim.fault == claimedsize::FAULT_NONE && lumivo::IsRegularFile(m_sPath) &&
+    m_bNoPicture = !m_pBitmap && !m_iOpenError && typed && m_Fault != decodeapart::Fault::HelperMissing &&
+                   admitted.claim.fault == claimedsize::FAULT_NONE && S_ISREG(info.st_mode) &&
                    admitted.content == FIF_UNKNOWN;
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
