@@ -149,8 +149,8 @@ QString CLoadThread::UnreadableText() {
 // ---------------------------------------------------------------------------------------------------------
 // CLoadThread
 
-CLoadThread::CLoadThread(QString const& path, bool load, admission::CRun* run)
-    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f), m_pRun(run),
+CLoadThread::CLoadThread(QString const& path, bool load, admission::CRun& run)
+    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f), m_Run(run),
       m_pErrorLines(modelservices::CErrorLines::Current()) {}
 
 CLoadThread::Observer CLoadThread::SetObserver(Observer observer) { return s_observer.exchange(observer); }
@@ -161,7 +161,7 @@ void CLoadThread::Report(int level, QString const& text) const {
 
 void CLoadThread::ReportFailure(QString const& failure, decodeapart::Fault fault) {
     // a helper that cannot be started fails every file alike: the load says so once, without a file's name
-    switch (m_pRun ? m_pRun->Tell(fault) : admission::CRun::ETell::WithFile) {
+    switch (m_Run.Tell(fault)) {
     case admission::CRun::ETell::WithFile: Report(MESSAGE_ERROR, failure); break;
     case admission::CRun::ETell::Alone: modelservices::AddMessage(1, MESSAGE_ERROR, failure); break;
     case admission::CRun::ETell::Not: break;
@@ -435,7 +435,7 @@ CImageLoader::~CImageLoader() {
 }
 
 void CImageLoader::Enqueue(QString const& path, bool load) {
-    m_Threads.push_back(new CLoadThread(path, load, m_pRun.get()));
+    m_Threads.push_back(new CLoadThread(path, load, *m_pRun));
     m_Threads.back()->SetPlaneFilter(m_PlaneFilter);
 }
 

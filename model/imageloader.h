@@ -25,9 +25,9 @@ class CErrorLines;
 /// One file's thread.
 class CLoadThread : public QThread {
   public:
-    /// A thread for the file, full load or check only; the run (when given) tells a missing decoder helper
-    /// once for all its threads, else each thread tells it with its file.
-    CLoadThread(QString const& path, bool load, admission::CRun* run = nullptr);
+    /// A thread for the file, full load or check only; the run, which outlives it, tells a missing decoder
+    /// helper once for all its threads.
+    CLoadThread(QString const& path, bool load, admission::CRun& run);
 
     QString const& GetPath() const { return m_Path; }
     bool IsLoad() const { return m_bLoad; }
@@ -106,7 +106,7 @@ class CLoadThread : public QThread {
     FIBITMAP* m_pMetadata = nullptr;
     QString m_Failure; // the note of a file the decoder helper gave no picture of (DecodeTellingDamage)
     decodeapart::Fault m_FailureFault{}; // what kind of failure it was
-    admission::CRun* m_pRun;             // the load's reads, which tell a missing helper once
+    admission::CRun& m_Run;              // the load's reads, which tell a missing helper once
     PlaneFilter m_PlaneFilter = nullptr;
     modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
 };

@@ -58,28 +58,26 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     }
     // A file without metadata hides every section; without a word the dock would be an empty box. A file
     // refused by the checks every read runs shows why instead.
-    m_pNoMetadataLabel = new QLabel(tr("Keine Metadaten in dieser Datei"), m_pContent);
-    m_pNoMetadataLabel->setObjectName("exif_no_metadata");
-    SetCodedStyleSheet(m_pNoMetadataLabel, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
-    m_pNoMetadataLabel->setWordWrap(true);
-    m_pNoMetadataLabel->hide();
+    // a note in the dock's own grey, its words wrapped, shown where it applies
+    const auto note = [this](const QString& text, const char* name) {
+        auto* label = new QLabel(text, m_pContent);
+        label->setObjectName(name);
+        SetCodedStyleSheet(label, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
+        label->setWordWrap(true);
+        label->hide();
+        return label;
+    };
+    m_pNoMetadataLabel = note(tr("Keine Metadaten in dieser Datei"), "exif_no_metadata");
     m_pContentLayout->addWidget(m_pNoMetadataLabel);
     // Before the sections: a table of a file with very long lists shows only their beginning.
     m_pCutNoteLabel =
-        new QLabel(tr("Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl."), m_pContent);
-    m_pCutNoteLabel->setObjectName("exif_cut_note");
-    SetCodedStyleSheet(m_pCutNoteLabel, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
-    m_pCutNoteLabel->setWordWrap(true);
-    m_pCutNoteLabel->hide();
+        note(tr("Lange Einträge sind gekürzt: Gezeigt werden ihre ersten Werte und ihre Anzahl."),
+             "exif_cut_note");
     m_pContentLayout->insertWidget(0, m_pCutNoteLabel);
     // Before the sections too: a value the image library could not make a text of is marked in its row.
-    m_pUnshownNoteLabel = new QLabel(tr("Einige Werte dieser Datei kann die Bildbibliothek nicht als Text "
-                                        "darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt."),
-                                     m_pContent);
-    m_pUnshownNoteLabel->setObjectName("exif_unshown_note");
-    SetCodedStyleSheet(m_pUnshownNoteLabel, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
-    m_pUnshownNoteLabel->setWordWrap(true);
-    m_pUnshownNoteLabel->hide();
+    m_pUnshownNoteLabel = note(tr("Einige Werte dieser Datei kann die Bildbibliothek nicht als Text "
+                                  "darstellen; sie sind als „(Wert nicht darstellbar)“ vermerkt."),
+                               "exif_unshown_note");
     m_pContentLayout->insertWidget(1, m_pUnshownNoteLabel);
     auto* spacing = new QLabel(m_pContent);
     spacing->setFixedHeight(10);
